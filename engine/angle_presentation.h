@@ -1,0 +1,25 @@
+// Presentation of result angles as d°m′s″(decimal).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records.h"
+
+namespace azimira {
+
+// Writes a number rounded to 15 significant digits, halves away from zero, without
+// trailing zeros; fixed notation for magnitudes in [0.0001, 1e15), otherwise d.dddE[-]x.
+// Zero (also -0) is "0".
+//   value              any finite double
+//   decimalSeparator   the user's decimal separator (UTF-8), "." under Japanese settings
+std::string FormatNumber(double value, std::string_view decimalSeparator = ".");
+
+// Splits an angle into whole degrees, minutes, seconds to hundredths and the four-place
+// decimal, and writes its text.
+//   x                  degrees, any finite double
+//   decimalSeparator   as for FormatNumber
+// Throws FloatingPointFault on a floating-point fault (only for |x| near the double limit).
+AngleReading MakeAngleReading(double x, std::string_view decimalSeparator = ".");
+
+}  // namespace azimira

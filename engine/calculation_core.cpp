@@ -1,0 +1,1 @@
+#include "calculation_core.h"

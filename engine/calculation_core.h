@@ -1,0 +1,81 @@
+// The calculation core: what the window holds (field texts, date and time, the declination
+// box, the panel texts, the remembered decimal entries) and the commands that work on it,
+// free of any toolkit. The window and the command-line program only move texts in and out.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace azimira {
+
+// How one angle's degrees field read at the last Calculate.
+struct DecimalEntryMemoEntry {
+  std::string firstCharacter;  // "" or the first character (UTF-8)
+  std::string remainder;       // the text without its first character
+};
+
+// The three angle entries at the last Calculate. Survives the reset.
+struct DecimalEntryMemo {
+  DecimalEntryMemoEntry latitude;
+  DecimalEntryMemoEntry longitude;
+  DecimalEntryMemoEntry referenceAngle;
+};
+
+struct CalendarDate {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+};
+
+struct ClockTime {
+  int hour = 12;
+  int minute = 0;
+  int second = 0;
+};
+
+// Indexes of the nine entry fields (Edit1 .. Edit9) and the four panels (Panel1 .. Panel4).
+enum EditIndex { kLatDeg, kLatMin, kLatSec, kLonDeg, kLonMin, kLonSec, kRefDeg, kRefMin, kRefSec };
+enum PanelIndex { kTrueNorthPanel, kAzimuthPanel, kDeclinationPanel, kAltitudePanel };
+
+struct CoreState {
+  std::array<std::string, 9> edits;  // Edit1 .. Edit9, UTF-8
+  CalendarDate date;                 // DateTimePicker1
+  ClockTime time;                    // DateTimePicker2
+  bool declinationBox = false;       // CheckBox1
+  std::array<std::string, 4> panels; // Panel1 (N), Panel2 (A), Panel3 (declination), Panel4 (h)
+  DecimalEntryMemo memo;
+};
+
+// What one Calculate produced. Values are unrounded degrees, present when computed.
+struct CalculationOutcome {
+  std::optional<std::string> error;  // the message, UTF-8, without the "." of the error box
+  std::optional<double> trueNorthAngle;
+  std::optional<double> azimuth;
+  std::optional<double> altitude;
+  std::optional<double> magneticDeclination;
+  // The four-place decimals of N and A for the compass needles, set only on success.
+  std::optional<double> trueNorthNeedle;
+  std::optional<double> azimuthNeedle;
+};
+
+// Empties the nine fields and four panels and unticks the box. Date, time and the memo
+// are left alone (the caller sets today and 12:00:00).
+void ResetEntries(CoreState& state);
+
+// Runs the Calculate command on the state: empties Panel3, fills empty fields with "0",
+// fills the memo, reads the three angles, runs the engine and writes the panels step by
+// step. The first failure stops it there; what was written before stays.
+//   decimalSeparator  the user's decimal separator for reading and writing numbers (UTF-8)
+CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator = ".");
+
+// The report of the Copy command as lines (UTF-8, no line ends): eight lines, nine with the
+// declination box ticked.
+std::vector<std::string> BuildReport(const CoreState& state);
+
+// Joins report lines, each followed by lineEnd ("\r\n" for the clipboard).
+std::string JoinReport(const std::vector<std::string>& lines, std::string_view lineEnd);
+
+}  // namespace azimira

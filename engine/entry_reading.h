@@ -1,0 +1,39 @@
+// Reading of the window's number fields and angle entries.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace azimira {
+
+// A field text that is not a number, or a number that does not fit a double. what() is the
+// window's message (UTF-8, without a final ".").
+class EntryError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// "'text' は浮動小数点数ではありません"
+std::string NotANumberMessage(std::string_view text);
+// "浮動小数点数のオーバーフロー"
+const char* FloatOverflowMessage();
+
+// Reads one field text as a number: blanks (U+0020) around, optional sign, ASCII digits
+// with an optional decimal separator (either run of digits may be empty, not both), an
+// optional exponent E/e [sign] digits (no digits: 0; digits taken while the exponent stays
+// below 500).
+//   text              UTF-8 field text
+//   decimalSeparator  the user's decimal separator (UTF-8)
+// Returns the value in extended precision. Throws EntryError (not a number) for any other
+// text and for a value beyond the long double range.
+long double ReadNumber(std::string_view text, std::string_view decimalSeparator = ".");
+
+// Reads an angle entered in three fields. A degrees text beginning with "*" is a decimal
+// number of degrees (the rest of the text) and the other two are not read; otherwise the
+// result is degrees + minutes/60 + seconds/3600, parsed in that order.
+// Returns degrees. Throws EntryError: not a number, or the sum overflows a double.
+double ReadAngleEntry(std::string_view degrees, std::string_view minutes, std::string_view seconds,
+                      std::string_view decimalSeparator = ".");
+
+}  // namespace azimira

@@ -1,0 +1,1 @@
+#include "horizontal_position.h"

@@ -1,0 +1,1 @@
+#include "magnetic_declination.h"
