@@ -1,0 +1,13 @@
+// Opening a local file with the desktop's default viewer, the Windows half. Plain C++.
+#pragma once
+
+#include <string>
+
+namespace azimira {
+
+// Asks the Windows shell to "open" a file (ShellExecuteW, SW_SHOW, no parameters and no
+// working directory), owned by the given window handle (may be null). The result is not
+// examined. Defined only in Windows builds.
+void ShellOpenFile(void* ownerWindow, const std::wstring& path);
+
+}  // namespace azimira
