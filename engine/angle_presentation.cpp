@@ -1,1 +1,185 @@
 #include "angle_presentation.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "floating_point.h"
+
+namespace azimira {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr int kSignificantDigits = 15;
+
+// A positive value rounded to 15 significant digits: digits[0] is the leading (non-zero)
+// digit, worth 10^exponent; trailing zeros are dropped, so count is 1 to 15.
+struct RoundedDigits {
+  char digits[kSignificantDigits];
+  int count = 0;
+  int exponent = 0;
+};
+
+constexpr Wide PowerOf10(int n) {
+  Wide p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+constexpr Wide kTen15 = PowerOf10(15);
+constexpr Wide kTen16 = PowerOf10(16);
+
+// When the exact binary value of a has exactly 16 significant digits ending in 5 it lies
+// exactly halfway between two 15-digit neighbours. Returns those 16 digits as an integer D
+// with a = D × 10^(exponent - 15), or 0 when a is not such a tie.
+//
+// With a = m × 2^e and m odd: for e < 0 the exact expansion is m × 5^-e (ending in 5) shifted
+// by -e places, at most 16 digits only for -e <= 23; for e >= 0 a is an integer and a tie
+// needs a = D × 10^j, so a < 10^38.
+Wide FindTie(double a, int& exponent) {
+  int binaryExponent = 0;
+  const double fraction = std::frexp(a, &binaryExponent);
+  std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  int e = binaryExponent - 53;
+  while ((m & 1) == 0) {
+    m >>= 1;
+    ++e;
+  }
+  if (e < 0) {
+    if (-e > 23) return 0;
+    Wide n = m;
+    for (int i = 0; i < -e; ++i) n *= 5;
+    if (n < kTen15 || n >= kTen16) return 0;
+    exponent = 15 + e;
+    return n;
+  }
+  if (a >= 1e38) return 0;
+  Wide n = static_cast<Wide>(m) << e;
+  int zeros = 0;
+  while (n % 10 == 0) {
+    n /= 10;
+    ++zeros;
+  }
+  if (n < kTen15 || n >= kTen16 || n % 10 != 5) return 0;
+  exponent = 15 + zeros;
+  return n;
+}
+
+RoundedDigits RoundTo15(double a) {
+  RoundedDigits r;
+  int tieExponent = 0;
+  if (Wide tie = FindTie(a, tieExponent); tie != 0) {
+    // Halves go away from zero.
+    Wide up = tie / 10 + 1;
+    if (up == kTen15) {
+      up /= 10;
+      ++tieExponent;
+    }
+    for (int i = kSignificantDigits - 1; i >= 0; --i) {
+      r.digits[i] = static_cast<char>('0' + static_cast<int>(up % 10));
+      up /= 10;
+    }
+    r.exponent = tieExponent;
+  } else {
+    // Correctly rounded from the exact binary value; it could only differ from
+    // away-from-zero rounding at exact ties, which are handled above.
+    char buffer[32];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 14);
+    // buffer: d.dddddddddddddde[+-]x...
+    r.digits[0] = buffer[0];
+    for (int i = 1; i < kSignificantDigits; ++i) r.digits[i] = buffer[i + 1];
+    const char* exponentText = buffer + kSignificantDigits + 2;  // past "d." + 14 + "e"
+    const bool negative = *exponentText == '-';
+    int value = 0;
+    for (const char* p = exponentText + 1; p < result.ptr; ++p) value = value * 10 + (*p - '0');
+    r.exponent = negative ? -value : value;
+  }
+  r.count = kSignificantDigits;
+  while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;
+  return r;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view decimalSeparator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  const RoundedDigits r = RoundTo15(std::fabs(value));
+  std::string text;
+  text.reserve(32);
+  if (value < 0) text += '-';
+
+  // The notation is chosen on the rounded value: [0.0001, 1e15) is written in full.
+  if (r.exponent >= -4 && r.exponent < 15) {
+    if (r.exponent >= 0) {
+      const int integerDigits = r.exponent + 1;
+      for (int i = 0; i < integerDigits; ++i) text += i < r.count ? r.digits[i] : '0';
+      if (r.count > integerDigits) {
+        text += decimalSeparator;
+        text.append(r.digits + integerDigits, r.digits + r.count);
+      }
+    } else {
+      text += '0';
+      text += decimalSeparator;
+      text.append(static_cast<std::size_t>(-r.exponent - 1), '0');
+      text.append(r.digits, r.digits + r.count);
+    }
+  } else {
+    text += r.digits[0];
+    if (r.count > 1) {
+      text += decimalSeparator;
+      text.append(r.digits + 1, r.digits + r.count);
+    }
+    text += 'E';
+    if (r.exponent < 0) text += '-';
+    text += std::to_string(std::abs(r.exponent));
+  }
+  return text;
+}
+
+AngleReading MakeAngleReading(double x, std::string_view decimalSeparator) {
+  const FloatingPointWatch watch;
+  AngleReading reading;
+  const long double lx = x;
+
+  const long double whole = truncl(lx);
+  reading.wholeDegrees = StoreChecked(whole, watch);
+
+  // frac(x) × 60 stays in extended precision from the minutes into the seconds.
+  const long double minutesProduct = (lx - whole) * 60.0L;
+  const long double wholeMinutes = truncl(minutesProduct);
+  reading.minutes = StoreChecked(fabsl(wholeMinutes), watch);
+
+  const double rawSeconds = StoreChecked(fabsl((minutesProduct - wholeMinutes) * 60.0L), watch);
+  const long double centiseconds = static_cast<long double>(rawSeconds) * 100.0L;
+  const long double wholeCentiseconds = truncl(centiseconds);
+  reading.seconds = StoreChecked(
+      (centiseconds - wholeCentiseconds >= 0.5L ? wholeCentiseconds + 1.0L : wholeCentiseconds) /
+          100.0L,
+      watch);
+
+  // The fraction of a negative value is negative, so negative values are truncated.
+  const long double scaled = lx * 10000.0L;
+  const long double wholeScaled = truncl(scaled);
+  reading.decimal = StoreChecked(
+      (scaled - wholeScaled >= 0.5L ? wholeScaled + 1.0L : wholeScaled) / 10000.0L, watch);
+
+  reading.text.reserve(64);
+  reading.text += FormatNumber(reading.wholeDegrees, decimalSeparator);
+  reading.text += "\u00B0";
+  reading.text += FormatNumber(reading.minutes, decimalSeparator);
+  reading.text += "\u2032";
+  reading.text += FormatNumber(reading.seconds, decimalSeparator);
+  reading.text += "\u2033(";
+  reading.text += FormatNumber(reading.decimal, decimalSeparator);
+  reading.text += ")";
+  return reading;
+}
+
+}  // namespace azimira

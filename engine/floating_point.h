@@ -30,4 +30,8 @@ class FloatingPointWatch {
   void Check() const;
 };
 
+// Stores an extended-precision value as the double it names, then checks the watch, so a
+// fault of the expression or of the narrowing itself (overflow) is raised at that step.
+double StoreChecked(long double value, const FloatingPointWatch& watch);
+
 }  // namespace azimira

@@ -1,1 +1,92 @@
 #include "solar_coordinates.h"
+
+#include <cmath>
+
+#include "floating_point.h"
+
+namespace azimira {
+
+namespace {
+
+constexpr long double kPi = 3.1415926535897932385L;
+
+long double SinDegrees(long double degrees) {
+  return sinl(degrees * kPi / 180.0L);
+}
+
+// One periodic term of the ecliptic longitude: coefficient × sin(rate × T + phase).
+struct PeriodicTerm {
+  long double coefficient;
+  long double rate;   // degrees per Julian year
+  long double phase;  // degrees
+};
+
+// Summed in this order after the leading term, whose coefficient depends on T.
+constexpr PeriodicTerm kPeriodicTerms[] = {
+    {0.0200L, 719.981L, 355.05L}, {0.0048L, 19.341L, 234.95L}, {0.0020L, 329.64L, 247.1L},
+    {0.0018L, 4452.67L, 297.8L},  {0.0018L, 0.20L, 251.3L},    {0.0015L, 450.37L, 343.2L},
+    {0.0013L, 225.18L, 81.4L},    {0.0008L, 659.29L, 132.5L},  {0.0007L, 90.38L, 153.3L},
+    {0.0007L, 30.35L, 206.8L},    {0.0006L, 337.18L, 29.8L},   {0.0005L, 1.50L, 207.4L},
+    {0.0005L, 22.81L, 291.2L},    {0.0004L, 315.56L, 234.9L},  {0.0004L, 299.30L, 157.3L},
+    {0.0004L, 720.02L, 21.1L},    {0.0003L, 1079.97L, 352.5L}, {0.0003L, 44.43L, 329.7L},
+};
+
+// Brings the ecliptic longitude into [0, 360). A value of 360 or more loses
+// 360 × trunc(λ / 360); a negative one gains whole turns until it is not negative.
+double ReduceLongitude(double lambda, const FloatingPointWatch& watch) {
+  const long double l = lambda;
+  if (lambda >= 360) {
+    lambda = StoreChecked(l - 360.0L * truncl(l / 360.0L), watch);
+  } else if (lambda < 0) {
+    // All the turns at once: every added turn but the last is exact, so one rounding of the
+    // exact sum gives what turn-by-turn addition gives, without looping on huge values.
+    long double turns = ceill(-l / 360.0L);
+    long double reduced = l + 360.0L * turns;
+    if (reduced < 0) reduced += 360.0L;
+    lambda = StoreChecked(reduced, watch);
+  }
+  // Far from the epoch (|T| beyond about 1e13) the products above lose the whole fraction;
+  // an exact remainder keeps the result in range there.
+  if (!(lambda >= 0 && lambda < 360)) {
+    long double r = fmodl(l, 360.0L);
+    if (r < 0) r += 360.0L;
+    lambda = StoreChecked(r, watch);
+    if (lambda >= 360) lambda = 0;
+  }
+  return lambda;
+}
+
+}  // namespace
+
+SolarCoordinates ComputeSolarCoordinates(double T) {
+  const FloatingPointWatch watch;
+  SolarCoordinates c;
+  const long double t = T;
+
+  long double lambda =
+      280.4603L + 360.00769L * t + (1.9146L - 0.00005L * t) * SinDegrees(359.991L * t + 357.538L);
+  for (const PeriodicTerm& term : kPeriodicTerms) {
+    lambda += term.coefficient * SinDegrees(term.rate * t + term.phase);
+  }
+  c.eclipticLongitude = ReduceLongitude(StoreChecked(lambda, watch), watch);
+
+  c.obliquity = StoreChecked(23.439291L - 0.000130042L * t, watch);
+
+  const long double lambdaRad = static_cast<long double>(c.eclipticLongitude) * kPi / 180.0L;
+  const long double epsilonRad = static_cast<long double>(c.obliquity) * kPi / 180.0L;
+
+  // R is the principal value; the half of the ecliptic and the sign of R pick the quadrant,
+  // R = 0 going with the non-positive column.
+  const double R = StoreChecked(atanl(tanl(lambdaRad) * cosl(epsilonRad)) * 180.0L / kPi, watch);
+  const long double r = R;
+  if (c.eclipticLongitude < 180) {
+    c.rightAscension = R > 0 ? R : StoreChecked(r + 180.0L, watch);
+  } else {
+    c.rightAscension = StoreChecked(R > 0 ? r + 180.0L : r + 360.0L, watch);
+  }
+
+  c.declination = StoreChecked(asinl(sinl(lambdaRad) * sinl(epsilonRad)) * 180.0L / kPi, watch);
+  return c;
+}
+
+}  // namespace azimira

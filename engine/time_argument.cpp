@@ -1,1 +1,93 @@
 #include "time_argument.h"
+
+#include <cmath>
+
+#include "floating_point.h"
+
+namespace azimira {
+
+const std::array<double, 29> DeltaTTable = {
+    51, 51,                      // 1981, 1982
+    52,                          // 1983
+    53,                          // 1984
+    55,                          // 1985 (there is no 54)
+    56, 56, 56,                  // 1986 to 1988
+    57, 57, 57,                  // 1989 to 1991
+    58,                          // 1992
+    59,                          // 1993
+    60,                          // 1994
+    61,                          // 1995
+    62,                          // 1996
+    63, 63,                      // 1997, 1998
+    64, 64, 64, 64, 64, 64, 64,  // 1999 to 2005
+    65, 65, 65,                  // 2006 to 2008
+    66,                          // 2009
+};
+
+namespace {
+
+// TT - UT in seconds for an adjusted year.
+double DeltaTFor(double adjustedYear) {
+  long double deltaT;
+  if (adjustedYear > 1980) {
+    if (adjustedYear >= 2010) {
+      deltaT = 66;
+    } else {
+      // A fractional year just above 1980 would truncate to 1980; keep the index in the table.
+      long double index = truncl(static_cast<long double>(adjustedYear)) - 1981.0L;
+      if (index < 0) index = 0;
+      deltaT = DeltaTTable[static_cast<std::size_t>(index)];
+    }
+  } else {
+    deltaT = 51.0L - (1981.0L - static_cast<long double>(adjustedYear));
+  }
+  if (!(deltaT >= 0)) deltaT = 0;  // also catches a NaN year
+  return static_cast<double>(deltaT);
+}
+
+}  // namespace
+
+TimeArgument ComputeTimeArgument(const SolarObservation& observation) {
+  const FloatingPointWatch watch;
+  TimeArgument t;
+
+  t.hours = StoreChecked(static_cast<long double>(observation.hour) +
+                             static_cast<long double>(observation.minute) / 60.0L +
+                             static_cast<long double>(observation.second) / 3600.0L,
+                         watch);
+
+  // January and February count as months 13 and 14 of the previous year. The two tests are
+  // separate: a January date has become month 13 before February is looked for.
+  double Y = observation.year;
+  double M = observation.month;
+  if (M == 1) {
+    M = 13;
+    Y = StoreChecked(static_cast<long double>(Y) - 1.0L, watch);
+  }
+  if (M == 2) {
+    M = 14;
+    Y = StoreChecked(static_cast<long double>(Y) - 1.0L, watch);
+  }
+  t.adjustedYear = Y;
+  t.adjustedMonth = M;
+
+  t.deltaT = DeltaTFor(Y);
+
+  const long double y = Y;
+  const long double m = M;
+  t.dayCount = StoreChecked(floorl(3.0L * (m + 1.0L) / 5.0L) +
+                                ((y - 2000.0L) * 365.0L + 30.0L * m +
+                                 static_cast<long double>(observation.day) - 33.875L) +
+                                floorl((y - 2000.0L) / 4.0L),
+                            watch);
+
+  t.days = StoreChecked(static_cast<long double>(t.hours) / 24.0L +
+                            static_cast<long double>(t.dayCount) +
+                            static_cast<long double>(t.deltaT) / 86400.0L,
+                        watch);
+
+  t.T = StoreChecked(static_cast<long double>(t.days) / 365.25L, watch);
+  return t;
+}
+
+}  // namespace azimira
