@@ -1,0 +1,75 @@
+// The Windows half of the platform layer, run on Windows (or Wine).
+//
+// Without settings the tests check that the version query answers and that the size rule gives
+// the known answer for the version found. scripts/windows-test sets Wine to several Windows
+// versions in turn and names the expected results:
+//   AZIMIRA_EXPECTED_WINDOWS_VERSION  "major.minor" the query must report
+//   AZIMIRA_EXPECTED_WINDOW_SIZE      "WIDTHxHEIGHT", or "keep" when no rule matches
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "os_version.h"
+#include "shell_open.h"
+
+namespace azimira {
+namespace {
+
+// Kept so that the shell opener is linked (and its import from shell32 resolved) in this
+// program; it is never called: it would open a viewer.
+[[maybe_unused]] void (*volatile const linkedShellOpen)(void*,
+                                                        const std::wstring&) = &ShellOpenFile;
+
+std::string Text(std::optional<WindowOuterSize> size) {
+  if (!size) return "keep";
+  return std::to_string(size->width) + "x" + std::to_string(size->height);
+}
+
+// The outer sizes of the Windows versions there have been (and that Wine can pretend to be).
+struct KnownVersion {
+  unsigned major;
+  unsigned minor;
+  const char* size;
+};
+constexpr KnownVersion kKnownVersions[] = {
+    {4, 0, "480x281"}, {4, 10, "480x281"}, {4, 90, "480x281"},  // 95, 98, Me
+    {5, 0, "480x281"},                                          // 2000
+    {5, 1, "481x289"},                                          // XP
+    {5, 2, "keep"},                                             // XP x64, Server 2003
+    {6, 0, "490x292"}, {6, 1, "490x292"},  {6, 2, "490x292"},  {6, 3, "490x292"},  // Vista .. 8.1
+    {10, 0, "keep"},                                                               // 10 and 11
+};
+
+TEST(WindowsVersionQuery, ReportsTheSystemsVersion) {
+  const std::optional<OsVersion> version = QueryWindowsVersion();
+  ASSERT_TRUE(version.has_value()) << "GetVersionExW gave no version";
+  if (const char* expected = std::getenv("AZIMIRA_EXPECTED_WINDOWS_VERSION")) {
+    EXPECT_EQ(std::to_string(version->major) + "." + std::to_string(version->minor), expected);
+  } else {
+    EXPECT_GE(version->major, 4u);
+  }
+}
+
+TEST(WindowsVersionQuery, SizeRuleGetsTheQueriedVersion) {
+  const std::optional<OsVersion> version = QueryWindowsVersion();
+  ASSERT_TRUE(version.has_value());
+  const std::string size = Text(WindowSizeForVersion(version));
+  if (const char* expected = std::getenv("AZIMIRA_EXPECTED_WINDOW_SIZE")) {
+    EXPECT_EQ(size, expected);
+    return;
+  }
+  for (const KnownVersion& known : kKnownVersions) {
+    if (known.major == version->major && known.minor == version->minor) {
+      EXPECT_EQ(size, known.size) << "Windows " << known.major << "." << known.minor;
+      return;
+    }
+  }
+  ADD_FAILURE() << "Windows " << version->major << "." << version->minor
+                << " is not a known version; add its row";
+}
+
+}  // namespace
+}  // namespace azimira
