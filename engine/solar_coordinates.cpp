@@ -75,12 +75,14 @@ SolarCoordinates ComputeSolarCoordinates(double T) {
   const long double lambdaRad = static_cast<long double>(c.eclipticLongitude) * kPi / 180.0L;
   const long double epsilonRad = static_cast<long double>(c.obliquity) * kPi / 180.0L;
 
-  // R is the principal value; the half of the ecliptic and the sign of R pick the quadrant,
-  // R = 0 going with the non-positive column.
+  // R is the principal value; the half of the ecliptic and the sign of R pick the quadrant.
+  // R is exactly 0 only at λ = 0, the equinox, where α is 0, so there R = 0 is taken with the
+  // positive values (adding 180 would put the sun on the opposite side of the sky). In the
+  // second half tan λ never vanishes in this arithmetic, so R = 0 cannot arise there.
   const double R = StoreChecked(atanl(tanl(lambdaRad) * cosl(epsilonRad)) * 180.0L / kPi, watch);
   const long double r = R;
   if (c.eclipticLongitude < 180) {
-    c.rightAscension = R > 0 ? R : StoreChecked(r + 180.0L, watch);
+    c.rightAscension = R >= 0 ? R : StoreChecked(r + 180.0L, watch);
   } else {
     c.rightAscension = StoreChecked(R > 0 ? r + 180.0L : r + 360.0L, watch);
   }
