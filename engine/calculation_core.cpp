@@ -1,1 +1,158 @@
 #include "calculation_core.h"
+
+#include <exception>
+
+#include "angle_presentation.h"
+#include "entry_reading.h"
+#include "horizontal_position.h"
+#include "magnetic_declination.h"
+#include "records.h"
+#include "solar_coordinates.h"
+#include "time_argument.h"
+
+namespace azimira {
+
+namespace {
+
+// Length in bytes of the UTF-8 character that starts with this byte; a stray continuation
+// or invalid lead byte counts as a character of its own.
+std::size_t Utf8CharacterLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+void Remember(DecimalEntryMemoEntry& entry, const std::string& text) {
+  if (text.empty()) {
+    entry.firstCharacter.clear();
+    entry.remainder.clear();
+    return;
+  }
+  std::size_t length = Utf8CharacterLength(static_cast<unsigned char>(text.front()));
+  if (length > text.size()) length = text.size();
+  entry.firstCharacter.assign(text, 0, length);
+  entry.remainder.assign(text, length, std::string::npos);
+}
+
+bool IsDecimalForm(const DecimalEntryMemoEntry& entry) {
+  return entry.firstCharacter == "*";
+}
+
+std::string AngleLine(std::string_view caption, const DecimalEntryMemoEntry& memo,
+                      const std::string& degrees, const std::string& minutes,
+                      const std::string& seconds) {
+  std::string line(caption);
+  if (IsDecimalForm(memo)) {
+    line += memo.remainder;
+    line += "°";
+  } else {
+    line += degrees;
+    line += "°";
+    line += minutes;
+    line += "′";
+    line += seconds;
+    line += "″";
+  }
+  return line;
+}
+
+}  // namespace
+
+void ResetEntries(CoreState& state) {
+  for (std::string& edit : state.edits) edit.clear();
+  for (std::string& panel : state.panels) panel.clear();
+  state.declinationBox = false;
+}
+
+CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator) {
+  CalculationOutcome outcome;
+  try {
+    state.panels[kDeclinationPanel].clear();
+    for (std::string& edit : state.edits) {
+      if (edit.empty()) edit = "0";
+    }
+
+    SolarObservation observation;
+    observation.year = state.date.year;
+    observation.month = state.date.month;
+    observation.day = state.date.day;
+    observation.hour = state.time.hour;
+    observation.minute = state.time.minute;
+    observation.second = state.time.second;
+
+    // The memo is taken before any field is read, so a failed read still leaves it current.
+    Remember(state.memo.latitude, state.edits[kLatDeg]);
+    Remember(state.memo.longitude, state.edits[kLonDeg]);
+    Remember(state.memo.referenceAngle, state.edits[kRefDeg]);
+
+    const auto& e = state.edits;
+    observation.latitude = ReadAngleEntry(e[kLatDeg], e[kLatMin], e[kLatSec], decimalSeparator);
+    observation.longitude = ReadAngleEntry(e[kLonDeg], e[kLonMin], e[kLonSec], decimalSeparator);
+    observation.referenceAngle =
+        ReadAngleEntry(e[kRefDeg], e[kRefMin], e[kRefSec], decimalSeparator);
+
+    const TimeArgument time = ComputeTimeArgument(observation);
+    const SolarCoordinates coordinates = ComputeSolarCoordinates(time.T);
+    const SolarSolution position = ComputeAzimuth(observation, time, coordinates);
+    outcome.trueNorthAngle = position.trueNorthAngle;
+    outcome.azimuth = position.azimuth;
+
+    AngleReading trueNorth = MakeAngleReading(position.trueNorthAngle, decimalSeparator);
+    state.panels[kTrueNorthPanel] = std::move(trueNorth.text);
+    AngleReading azimuth = MakeAngleReading(position.azimuth, decimalSeparator);
+    state.panels[kAzimuthPanel] = std::move(azimuth.text);
+
+    const SolarSolution height = ComputeAltitude(observation, coordinates, position.hourAngle);
+    outcome.altitude = height.altitude;
+    state.panels[kAltitudePanel] = MakeAngleReading(height.altitude, decimalSeparator).text;
+
+    // The box is looked at only now, as the window does.
+    if (state.declinationBox) {
+      const double declination =
+          ComputeMagneticDeclination(observation.latitude, observation.longitude);
+      outcome.magneticDeclination = declination;
+      state.panels[kDeclinationPanel] = MakeAngleReading(declination, decimalSeparator).text;
+    }
+
+    outcome.trueNorthNeedle = trueNorth.decimal;
+    outcome.azimuthNeedle = azimuth.decimal;
+  } catch (const std::exception& failure) {
+    outcome.error = failure.what();
+  }
+  return outcome;
+}
+
+std::vector<std::string> BuildReport(const CoreState& state) {
+  const auto& e = state.edits;
+  std::vector<std::string> lines;
+  lines.reserve(9);
+  lines.push_back("測定年月日：" + std::to_string(state.date.year) + "年" +
+                  std::to_string(state.date.month) + "月" + std::to_string(state.date.day) + "日");
+  lines.push_back("測定時刻：" + std::to_string(state.time.hour) + "時" +
+                  std::to_string(state.time.minute) + "分" + std::to_string(state.time.second) +
+                  "秒");
+  lines.push_back(AngleLine("緯　度：", state.memo.latitude, e[kLatDeg], e[kLatMin], e[kLatSec]));
+  lines.push_back(AngleLine("経　度：", state.memo.longitude, e[kLonDeg], e[kLonMin], e[kLonSec]));
+  lines.push_back(AngleLine("基準点と太陽間の角度：", state.memo.referenceAngle, e[kRefDeg],
+                            e[kRefMin], e[kRefSec]));
+  lines.push_back("基準点と真北間の角度：" + state.panels[kTrueNorthPanel]);
+  lines.push_back("太陽の方位角：" + state.panels[kAzimuthPanel]);
+  lines.push_back("太陽の高度：" + state.panels[kAltitudePanel]);
+  if (state.declinationBox) lines.push_back("磁気偏角：" + state.panels[kDeclinationPanel]);
+  return lines;
+}
+
+std::string JoinReport(const std::vector<std::string>& lines, std::string_view lineEnd) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + lineEnd.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines) {
+    text += line;
+    text += lineEnd;
+  }
+  return text;
+}
+
+}  // namespace azimira

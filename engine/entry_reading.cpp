@@ -1,1 +1,151 @@
 #include "entry_reading.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#if defined(__GLIBC__)
+#include <locale.h>
+#endif
+
+namespace azimira {
+
+namespace {
+
+// The exponent digits are taken while the exponent stays below this.
+constexpr int kExponentLimit = 500;
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Converts a normalised number text ("-ddd.ddde-ddd", full stop as separator) with the C
+// library's correctly rounded reader, independent of the process locale.
+long double ConvertNormalised(const char* text, bool& outOfRange) {
+  errno = 0;
+  char* end = nullptr;
+#if defined(__GLIBC__)
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  const long double value = strtold_l(text, &end, cLocale);
+#else
+  // Without strtold_l the process locale's separator must stand in the text; the caller
+  // writes a full stop, so swap it here when the locale differs.
+  std::string local(text);
+  const char* point = std::localeconv()->decimal_point;
+  if (point != nullptr && point[0] != '.' && point[0] != '\0') {
+    const auto at = local.find('.');
+    if (at != std::string::npos) local.replace(at, 1, point);
+  }
+  const long double value = std::strtold(local.c_str(), &end);
+#endif
+  // An underflow also sets ERANGE; its tiny (or zero) result stands. Only an infinite
+  // result is beyond the extended range.
+  outOfRange = errno == ERANGE && std::isinf(value);
+  return value;
+}
+
+}  // namespace
+
+std::string NotANumberMessage(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 40);
+  message += '\'';
+  message += text;
+  message += "' は浮動小数点数ではありません";
+  return message;
+}
+
+const char* FloatOverflowMessage() {
+  return "浮動小数点数のオーバーフロー";
+}
+
+long double ReadNumber(std::string_view text, std::string_view decimalSeparator) {
+  const auto fail = [&]() -> long double { throw EntryError(NotANumberMessage(text)); };
+
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+
+  const std::size_t integerBegin = i;
+  while (i < n && IsDigit(text[i])) ++i;
+  const std::string_view integerDigits = text.substr(integerBegin, i - integerBegin);
+
+  bool separator = false;
+  std::string_view fractionDigits;
+  if (!decimalSeparator.empty() && text.substr(i, decimalSeparator.size()) == decimalSeparator) {
+    separator = true;
+    i += decimalSeparator.size();
+    const std::size_t fractionBegin = i;
+    while (i < n && IsDigit(text[i])) ++i;
+    fractionDigits = text.substr(fractionBegin, i - fractionBegin);
+  }
+  if (integerDigits.empty() && !separator) return fail();
+
+  int exponent = 0;
+  bool negativeExponent = false;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      ++i;
+    }
+    while (i < n && IsDigit(text[i])) {
+      const int next = exponent * 10 + (text[i] - '0');
+      if (next >= kExponentLimit) break;
+      exponent = next;
+      ++i;
+    }
+  }
+
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return fail();
+
+  // Normalised text: [-]digits.digits[e[-]exponent]. Field texts are short, so this
+  // normally stays in the string's inline buffer.
+  std::string normalised;
+  normalised.reserve(integerDigits.size() + fractionDigits.size() + 8);
+  if (negative) normalised += '-';
+  if (integerDigits.empty()) {
+    normalised += '0';
+  } else {
+    normalised += integerDigits;
+  }
+  normalised += '.';
+  normalised += fractionDigits;
+  if (exponent != 0) {
+    normalised += negativeExponent ? "e-" : "e";
+    normalised += std::to_string(exponent);
+  }
+
+  bool outOfRange = false;
+  const long double value = ConvertNormalised(normalised.c_str(), outOfRange);
+  if (outOfRange) return fail();
+  return value;
+}
+
+double ReadAngleEntry(std::string_view degrees, std::string_view minutes, std::string_view seconds,
+                      std::string_view decimalSeparator) {
+  long double sum;
+  if (!degrees.empty() && degrees.front() == '*') {
+    sum = ReadNumber(degrees.substr(1), decimalSeparator);
+  } else {
+    // Parsed in this order, so the first bad text is the one named.
+    const long double d = ReadNumber(degrees, decimalSeparator);
+    const long double m = ReadNumber(minutes, decimalSeparator);
+    const long double s = ReadNumber(seconds, decimalSeparator);
+    sum = d + m / 60.0L + s / 3600.0L;
+  }
+  const double stored = static_cast<double>(sum);
+  if (std::isinf(stored)) throw EntryError(FloatOverflowMessage());
+  return stored;
+}
+
+}  // namespace azimira

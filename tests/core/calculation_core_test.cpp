@@ -1,0 +1,182 @@
+#include "calculation_core.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace azimira {
+namespace {
+
+// A window just reset, dated 2015-06-21 12:00:00.
+class CalculateTest : public testing::Test {
+ protected:
+  CalculateTest() {
+    state.date = {2015, 6, 21};
+    state.time = {12, 0, 0};
+  }
+
+  void EnterTokyo() { state.edits = {"35", "40", "0", "139", "45", "0", "0", "0", "0"}; }
+
+  CoreState state;
+};
+
+TEST_F(CalculateTest, AllFieldsEmptyWithBoxTicked) {
+  state.declinationBox = true;
+  const CalculationOutcome outcome = Calculate(state);
+
+  ASSERT_FALSE(outcome.error) << *outcome.error;
+  for (const std::string& edit : state.edits) EXPECT_EQ(edit, "0");
+  EXPECT_EQ(state.panels[kTrueNorthPanel], "58°18′22.86″(58.3064)");
+  EXPECT_EQ(state.panels[kAzimuthPanel], "58°18′22.86″(58.3064)");
+  EXPECT_EQ(state.panels[kAltitudePanel], "-40°48′57.67″(-40.816)");
+  EXPECT_EQ(state.panels[kDeclinationPanel], "-219°34′50.04″(-219.5805)");
+  EXPECT_EQ(outcome.trueNorthNeedle, 58.3064);
+  EXPECT_EQ(outcome.azimuthNeedle, 58.3064);
+}
+
+TEST_F(CalculateTest, TokyoAtNoon) {
+  EnterTokyo();
+  state.declinationBox = true;
+  const CalculationOutcome outcome = Calculate(state);
+
+  ASSERT_FALSE(outcome.error) << *outcome.error;
+  EXPECT_EQ(state.panels[kTrueNorthPanel], "198°16′38.18″(198.2773)");
+  EXPECT_EQ(state.panels[kAzimuthPanel], "198°16′38.18″(198.2773)");
+  EXPECT_EQ(state.panels[kAltitudePanel], "77°12′27.23″(77.2076)");
+  EXPECT_EQ(state.panels[kDeclinationPanel], "6°54′26.58″(6.9074)");
+  ASSERT_TRUE(outcome.azimuth && outcome.trueNorthAngle && outcome.altitude &&
+              outcome.magneticDeclination);
+  EXPECT_NEAR(*outcome.azimuth, 198.277273, 1e-6);
+  EXPECT_EQ(*outcome.trueNorthAngle, *outcome.azimuth);
+  EXPECT_NEAR(*outcome.altitude, 77.207565, 1e-6);
+  EXPECT_NEAR(*outcome.magneticDeclination, 6.907382, 1e-6);
+  EXPECT_EQ(outcome.trueNorthNeedle, 198.2773);
+  EXPECT_EQ(outcome.azimuthNeedle, 198.2773);
+}
+
+TEST_F(CalculateTest, MorningWithReferenceAngleAndBoxOff) {
+  EnterTokyo();
+  state.edits[kRefDeg] = "10";
+  state.edits[kRefMin] = "30";
+  state.time = {9, 30, 0};
+  state.panels[kDeclinationPanel] = "old";
+  const CalculationOutcome outcome = Calculate(state);
+
+  ASSERT_FALSE(outcome.error) << *outcome.error;
+  EXPECT_EQ(state.panels[kTrueNorthPanel], "114°27′51.3″(114.4642)");
+  EXPECT_EQ(state.panels[kAzimuthPanel], "103°57′51.3″(103.9642)");
+  EXPECT_EQ(state.panels[kAltitudePanel], "58°52′34.89″(58.8764)");
+  EXPECT_EQ(state.panels[kDeclinationPanel], "");
+  EXPECT_FALSE(outcome.magneticDeclination);
+  EXPECT_EQ(outcome.trueNorthNeedle, 114.4642);
+  EXPECT_EQ(outcome.azimuthNeedle, 103.9642);
+}
+
+TEST_F(CalculateTest, StarDecimalLatitudeMatchesDegreesMinutesSeconds) {
+  EnterTokyo();
+  state.declinationBox = true;
+  const CalculationOutcome sexagesimal = Calculate(state);
+  const auto expectedPanels = state.panels;
+
+  state.edits[kLatDeg] = "*35.666666666666664";
+  state.edits[kLatMin] = "not read";
+  state.edits[kLatSec] = "";
+  const CalculationOutcome decimal = Calculate(state);
+
+  ASSERT_FALSE(decimal.error) << *decimal.error;
+  EXPECT_EQ(state.panels, expectedPanels);
+  EXPECT_EQ(decimal.azimuth, sexagesimal.azimuth);
+  EXPECT_EQ(decimal.altitude, sexagesimal.altitude);
+  EXPECT_EQ(decimal.magneticDeclination, sexagesimal.magneticDeclination);
+  EXPECT_EQ(state.memo.latitude.firstCharacter, "*");
+  EXPECT_EQ(state.memo.latitude.remainder, "35.666666666666664");
+  // The seconds field is still filled with "0" even though the star form ignores it.
+  EXPECT_EQ(state.edits[kLatSec], "0");
+}
+
+TEST_F(CalculateTest, BadMinutesStopsAfterTheDegreesAndKeepsOldPanels) {
+  EnterTokyo();
+  state.declinationBox = true;
+  ASSERT_FALSE(Calculate(state).error);
+  const auto previous = state.panels;
+
+  state.edits = {"36", "abc", "", "", "45", "0", "*", "", ""};
+  const CalculationOutcome outcome = Calculate(state);
+
+  ASSERT_TRUE(outcome.error);
+  EXPECT_EQ(*outcome.error, "'abc' は浮動小数点数ではありません");
+  EXPECT_EQ(state.panels[kDeclinationPanel], "");
+  EXPECT_EQ(state.panels[kTrueNorthPanel], previous[kTrueNorthPanel]);
+  EXPECT_EQ(state.panels[kAzimuthPanel], previous[kAzimuthPanel]);
+  EXPECT_EQ(state.panels[kAltitudePanel], previous[kAltitudePanel]);
+  const std::array<std::string, 9> filled = {"36", "abc", "0", "0", "45", "0", "*", "0", "0"};
+  EXPECT_EQ(state.edits, filled);
+  // The memo was taken before reading, from the filled fields.
+  EXPECT_EQ(state.memo.latitude.firstCharacter, "3");
+  EXPECT_EQ(state.memo.latitude.remainder, "6");
+  EXPECT_EQ(state.memo.longitude.firstCharacter, "0");
+  EXPECT_EQ(state.memo.referenceAngle.firstCharacter, "*");
+  EXPECT_EQ(state.memo.referenceAngle.remainder, "");
+  EXPECT_FALSE(outcome.trueNorthAngle || outcome.azimuth || outcome.altitude ||
+               outcome.magneticDeclination || outcome.trueNorthNeedle || outcome.azimuthNeedle);
+}
+
+struct FailureRow {
+  const char* name;
+  std::array<std::string, 9> edits;
+  std::string message;
+};
+
+class CalculateFailure : public testing::TestWithParam<FailureRow> {};
+
+TEST_P(CalculateFailure, ReportsTheFirstFailure) {
+  CoreState state;
+  state.date = {2015, 6, 21};
+  state.edits = GetParam().edits;
+  const CalculationOutcome outcome = Calculate(state);
+  ASSERT_TRUE(outcome.error);
+  EXPECT_EQ(*outcome.error, GetParam().message);
+  for (const std::string& panel : state.panels) EXPECT_EQ(panel, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, CalculateFailure,
+                         testing::Values(FailureRow{"StarAloneInLongitude",
+                                                    {"35", "", "", "*", "", "", "", "", ""},
+                                                    "'' は浮動小数点数ではありません"},
+                                         FailureRow{"LatitudeBeforeLongitude",
+                                                    {"x", "", "", "y", "", "", "", "", ""},
+                                                    "'x' は浮動小数点数ではありません"},
+                                         FailureRow{"ReferenceAngleOverflows",
+                                                    {"35", "", "", "139", "", "", "1E499", "", ""},
+                                                    "浮動小数点数のオーバーフロー"}),
+                         [](const testing::TestParamInfo<FailureRow>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(CalculateTest, MemoTakesTheFirstCharacterWhole) {
+  state.edits[kLatDeg] = "＊35.5";  // fullwidth asterisk: not the decimal form
+  const CalculationOutcome outcome = Calculate(state);
+  ASSERT_TRUE(outcome.error);
+  EXPECT_EQ(*outcome.error, "'＊35.5' は浮動小数点数ではありません");
+  EXPECT_EQ(state.memo.latitude.firstCharacter, "＊");
+  EXPECT_EQ(state.memo.latitude.remainder, "35.5");
+}
+
+TEST_F(CalculateTest, ResetEmptiesEntriesButKeepsMemoDateAndTime) {
+  state.edits[kLatDeg] = "*35.5";
+  state.declinationBox = true;
+  state.time = {9, 30, 15};
+  ASSERT_FALSE(Calculate(state).error);
+
+  ResetEntries(state);
+
+  for (const std::string& edit : state.edits) EXPECT_EQ(edit, "");
+  for (const std::string& panel : state.panels) EXPECT_EQ(panel, "");
+  EXPECT_FALSE(state.declinationBox);
+  EXPECT_EQ(state.memo.latitude.remainder, "35.5");
+  EXPECT_EQ(state.date.day, 21);
+  EXPECT_EQ(state.time.second, 15);
+}
+
+}  // namespace
+}  // namespace azimira
