@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "floating_point.h"
 
@@ -68,8 +69,52 @@ Wide FindTie(double a, int& exponent) {
   return n;
 }
 
+// Reads "d[.ddd]e[+-]x" as written by std::to_chars in scientific notation.
+int ReadScientific(const char* text, const char* end, char* digits, int& exponent) {
+  int count = 0;
+  const char* p = text;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p != '.') digits[count++] = *p;
+  }
+  ++p;  // 'e'
+  const bool negative = *p == '-';
+  int value = 0;
+  for (++p; p < end; ++p) value = value * 10 + (*p - '0');
+  exponent = negative ? -value : value;
+  return count;
+}
+
 RoundedDigits RoundTo15(double a) {
   RoundedDigits r;
+  char buffer[32];
+
+  // Whole numbers below 10^15 (degrees, minutes, many seconds) have at most 15 digits: exact.
+  if (a < 1e15 && a == std::trunc(a)) {
+    const auto result =
+        std::to_chars(r.digits, r.digits + kSignificantDigits, static_cast<std::uint64_t>(a));
+    const int length = static_cast<int>(result.ptr - r.digits);
+    r.count = length;
+    r.exponent = length - 1;
+    while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;
+    return r;
+  }
+
+  // The shortest text that reads back as a: when it has at most 15 digits it is also the
+  // 15-digit value nearest to a (15-digit steps are several units in the last place wide),
+  // so it is the rounding sought and a is no tie. Most readings end here.
+  {
+    char digits[20];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific);
+    const int count = ReadScientific(buffer, result.ptr, digits, r.exponent);
+    if (count <= kSignificantDigits && a >= std::numeric_limits<double>::min()) {
+      for (int i = 0; i < count; ++i) r.digits[i] = digits[i];
+      r.count = count;
+      while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;
+      return r;
+    }
+  }
+
   int tieExponent = 0;
   if (Wide tie = FindTie(a, tieExponent); tie != 0) {
     // Halves go away from zero.
@@ -86,17 +131,9 @@ RoundedDigits RoundTo15(double a) {
   } else {
     // Correctly rounded from the exact binary value; it could only differ from
     // away-from-zero rounding at exact ties, which are handled above.
-    char buffer[32];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 14);
-    // buffer: d.dddddddddddddde[+-]x...
-    r.digits[0] = buffer[0];
-    for (int i = 1; i < kSignificantDigits; ++i) r.digits[i] = buffer[i + 1];
-    const char* exponentText = buffer + kSignificantDigits + 2;  // past "d." + 14 + "e"
-    const bool negative = *exponentText == '-';
-    int value = 0;
-    for (const char* p = exponentText + 1; p < result.ptr; ++p) value = value * 10 + (*p - '0');
-    r.exponent = negative ? -value : value;
+    ReadScientific(buffer, result.ptr, r.digits, r.exponent);
   }
   r.count = kSignificantDigits;
   while (r.count > 1 && r.digits[r.count - 1] == '0') --r.count;

@@ -151,6 +151,8 @@ TEST(MakeAngleReading, Texts) {
       {"SixtySecondsNoCarry", 10.01666666, "10°0′60″(10.0167)"},
       {"TrailingZerosDropped", 7.6190333333333333334, "7°37′8.52″(7.619)"},
       {"ExtendedProductAtHalf", 45.12345, "45°7′24.42″(45.1234)"},
+      // frac(x) × 60 rounded to double before the seconds step would give 0.01″ here.
+      {"MinutesProductCarriedExtended", 4.1666666666666669e-06, "0°0′0.02″(0)"},
       {"SignShowsNowhere", -0.00005, "0°0′0.18″(0)"},
       {"DecimalRoundsToNextDegree", 359.99999, "359°59′59.96″(360)"},
       {"SexagesimalDoesNotCarry", 59.9999999, "59°59′60″(60)"},
