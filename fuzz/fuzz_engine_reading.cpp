@@ -1,0 +1,226 @@
+// Fuzz target: the engine and the presentation of its results.
+//
+// Any valid calendar date and clock time of the years 1 to 9999 and any finite doubles for
+// latitude, longitude and reference angle (huge, tiny, negative, subnormal) go through the
+// engine in the order of a Calculate. Each step either gives finite results or throws a
+// FloatingPointFault whose message is its kind's; never an infinity, a NaN or a crash. Every
+// reading has the shape d°m′s″(decimal), parts within their ranges, and each number text
+// equals an exact 15-significant-digit rounding done here from the value's full decimal
+// expansion. FormatNumber is also fed the raw double of the input's tail.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "angle_presentation.h"
+#include "floating_point.h"
+#include "horizontal_position.h"
+#include "magnetic_declination.h"
+#include "records.h"
+#include "solar_coordinates.h"
+#include "time_argument.h"
+
+namespace {
+
+std::string g_context;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "FINDING: %s\n  input: %s\n", what.c_str(), g_context.c_str());
+  std::abort();
+}
+
+void RequireFinite(double v, const char* name) {
+  if (!std::isfinite(v)) Fail(std::string("non-finite ") + name);
+}
+
+// The number text written independently: the exact decimal expansion of the double
+// (glibc's printf is exact), rounded to 15 significant digits with halves away from zero,
+// without trailing zeros; fixed for magnitudes in [1e-4, 1e15) after rounding, otherwise
+// d[.ddd]E[-]x.
+std::string ExpectedNumberText(double value, std::string_view separator) {
+  if (value == 0) return "0";
+  // 25 significant digits decide the 16th unless printf's own rounding at the 25th carried
+  // into it (digits 17 to 25 all nine); then take the whole expansion, which is exact.
+  static char buffer[1200];
+  std::snprintf(buffer, sizeof buffer, "%.24e", std::fabs(value));
+  if (std::string_view(buffer + 17, 9) == "999999999" ||
+      std::string_view(buffer + 17, 9) == "000000000") {
+    std::snprintf(buffer, sizeof buffer, "%.800e", std::fabs(value));
+  }
+  // buffer: d.dddd...e[+-]xx
+  std::string digits(buffer, 1);
+  digits.append(buffer + 2, 14);
+  const bool roundUp = buffer[16] >= '5';
+  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  if (roundUp) {
+    int k = 14;
+    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
+    if (k < 0) {
+      digits.insert(digits.begin(), '1');
+      digits.resize(15);
+      ++exponent;
+    } else {
+      ++digits[k];
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out = value < 0 ? "-" : "";
+  if (exponent >= -4 && exponent < 15) {
+    if (exponent < 0) {
+      out += "0";
+      out += separator;
+      out += std::string(-exponent - 1, '0');
+      out += digits;
+    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
+      out += digits;
+      out += std::string(exponent + 1 - digits.size(), '0');
+    } else {
+      out += digits.substr(0, exponent + 1);
+      out += separator;
+      out += digits.substr(exponent + 1);
+    }
+  } else {
+    out += digits[0];
+    if (digits.size() > 1) {
+      out += separator;
+      out += digits.substr(1);
+    }
+    out += "E";
+    out += std::to_string(exponent);
+  }
+  return out;
+}
+
+void CheckNumberText(double value, std::string_view separator) {
+  const std::string got = azimira::FormatNumber(value, separator);
+  const std::string expected = ExpectedNumberText(value, separator);
+  if (got != expected) {
+    char v[64];
+    std::snprintf(v, sizeof v, "%.17g (%a)", value, value);
+    Fail("FormatNumber(" + std::string(v) + ") gave '" + got + "', expected '" + expected + "'");
+  }
+}
+
+void CheckFault(const azimira::FloatingPointFault& fault) {
+  if (std::string_view(fault.what()) != azimira::FloatingPointFaultMessage(fault.kind())) {
+    Fail(std::string("fault message does not match its kind: ") + fault.what());
+  }
+}
+
+// One reading: finite parts within range and the text composed from their number texts.
+void CheckReading(double x, const char* name) {
+  azimira::AngleReading r;
+  try {
+    r = azimira::MakeAngleReading(x);
+  } catch (const azimira::FloatingPointFault& fault) {
+    CheckFault(fault);
+    if (std::fabs(x) < 1e300) Fail(std::string("reading of ") + name + " faulted: " + fault.what());
+    return;
+  }
+  RequireFinite(r.wholeDegrees, "wholeDegrees");
+  RequireFinite(r.minutes, "minutes");
+  RequireFinite(r.seconds, "seconds");
+  RequireFinite(r.decimal, "decimal");
+  if (r.wholeDegrees != std::trunc(x)) Fail(std::string(name) + ": wholeDegrees is not trunc(x)");
+  if (!(r.minutes >= 0 && r.minutes <= 59 && r.minutes == std::trunc(r.minutes))) {
+    Fail(std::string(name) + ": minutes out of range");
+  }
+  if (!(r.seconds >= 0 && r.seconds <= 60)) Fail(std::string(name) + ": seconds out of range");
+  if (!(std::fabs(r.decimal - x) <= 0.0001 + std::fabs(x) * 1e-15)) {
+    Fail(std::string(name) + ": decimal is not within 0.0001 of the angle");
+  }
+  const std::string expected = ExpectedNumberText(r.wholeDegrees, ".") + "\u00B0" +
+                               ExpectedNumberText(r.minutes, ".") + "\u2032" +
+                               ExpectedNumberText(r.seconds, ".") + "\u2033(" +
+                               ExpectedNumberText(r.decimal, ".") + ")";
+  if (r.text != expected) {
+    Fail(std::string(name) + ": reading text '" + r.text + "', expected '" + expected + "'");
+  }
+}
+
+bool IsLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int DaysInMonth(int y, int m) {
+  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return m == 2 && IsLeap(y) ? 29 : days[m - 1];
+}
+
+// A finite double from 8 raw bytes, so every pattern (subnormals, extremes) can occur.
+double FiniteDouble(FuzzedDataProvider& in) {
+  uint64_t bits = in.ConsumeIntegral<uint64_t>();
+  double v;
+  std::memcpy(&v, &bits, sizeof v);
+  if (!std::isfinite(v)) v = 0;
+  return v;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  azimira::SolarObservation o;
+  const int year = in.ConsumeIntegralInRange<int>(1, 9999);
+  const int month = in.ConsumeIntegralInRange<int>(1, 12);
+  o.year = year;
+  o.month = month;
+  o.day = in.ConsumeIntegralInRange<int>(1, DaysInMonth(year, month));
+  o.hour = in.ConsumeIntegralInRange<int>(0, 23);
+  o.minute = in.ConsumeIntegralInRange<int>(0, 59);
+  o.second = in.ConsumeIntegralInRange<int>(0, 59);
+  o.latitude = FiniteDouble(in);
+  o.longitude = FiniteDouble(in);
+  o.referenceAngle = FiniteDouble(in);
+  const double raw = FiniteDouble(in);
+
+  char context[256];
+  std::snprintf(context, sizeof context, "%04d-%02d-%02d %02d:%02d:%02d lat %a lon %a ref %a", year,
+                month, static_cast<int>(o.day), static_cast<int>(o.hour),
+                static_cast<int>(o.minute), static_cast<int>(o.second), o.latitude, o.longitude,
+                o.referenceAngle);
+  g_context = context;
+
+  CheckNumberText(raw, ".");
+  CheckNumberText(raw, ",");
+
+  // The time argument never fails for calendar input.
+  const azimira::TimeArgument t = azimira::ComputeTimeArgument(o);
+  for (double v : {t.hours, t.adjustedYear, t.adjustedMonth, t.deltaT, t.dayCount, t.days, t.T}) {
+    RequireFinite(v, "time argument");
+  }
+
+  try {
+    const azimira::SolarCoordinates c = azimira::ComputeSolarCoordinates(t.T);
+    for (double v : {c.eclipticLongitude, c.obliquity, c.rightAscension, c.declination}) {
+      RequireFinite(v, "solar coordinates");
+    }
+    const azimira::SolarSolution s = azimira::ComputeAzimuth(o, t, c);
+    for (double v : {s.siderealTime, s.hourAngle, s.azimuth, s.trueNorthAngle}) {
+      RequireFinite(v, "azimuth");
+    }
+    if (!(s.azimuth >= -90 && s.azimuth < 270)) Fail("azimuth outside [-90, 270)");
+    CheckReading(s.trueNorthAngle, "true-north angle");
+    CheckReading(s.azimuth, "azimuth");
+    const azimira::SolarSolution h = azimira::ComputeAltitude(o, c, s.hourAngle);
+    for (double v : {h.geometricAltitude, h.refraction, h.altitude}) RequireFinite(v, "altitude");
+    CheckReading(h.altitude, "altitude");
+  } catch (const azimira::FloatingPointFault& fault) {
+    CheckFault(fault);
+  }
+
+  try {
+    const double d = azimira::ComputeMagneticDeclination(o.latitude, o.longitude);
+    RequireFinite(d, "magnetic declination");
+    CheckReading(d, "magnetic declination");
+  } catch (const azimira::FloatingPointFault& fault) {
+    CheckFault(fault);
+  }
+  return 0;
+}
