@@ -1,0 +1,89 @@
+#include "date_time_text.h"
+
+#include <ctime>
+
+namespace azimira {
+
+namespace {
+
+// Reads a fixed run of ASCII digits; nothing for any other character.
+std::optional<int> Digits(std::string_view text) {
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+}  // namespace
+
+std::optional<CalendarDate> ParseDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = Digits(text.substr(0, 4));
+  const auto month = Digits(text.substr(5, 2));
+  const auto day = Digits(text.substr(8, 2));
+  if (!year || !month || !day) return std::nullopt;
+  if (*year < 1 || *month < 1 || *month > 12) return std::nullopt;
+  if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
+  return CalendarDate{*year, *month, *day};
+}
+
+std::optional<ClockTime> ParseTime(std::string_view text) {
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+  const auto hour = Digits(text.substr(0, 2));
+  const auto minute = Digits(text.substr(3, 2));
+  const auto second = Digits(text.substr(6, 2));
+  if (!hour || !minute || !second) return std::nullopt;
+  if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+  return ClockTime{*hour, *minute, *second};
+}
+
+CalendarDate TodayLocal() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#if defined(_WIN32)
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text) {
+  std::array<std::string, 3> parts;
+  std::size_t part = 0;
+  for (char c : text) {
+    if (c == ':') {
+      if (++part == parts.size()) return std::nullopt;
+    } else {
+      parts[part] += c;
+    }
+  }
+  return parts;
+}
+
+std::string BadDateMessage(std::string_view text) {
+  std::string message = "invalid date '";
+  message += text;
+  message += "': expected YYYY-MM-DD, a real calendar date from 0001-01-01 to 9999-12-31";
+  return message;
+}
+
+std::string BadTimeMessage(std::string_view text) {
+  std::string message = "invalid time '";
+  message += text;
+  message += "': expected HH:MM:SS from 00:00:00 to 23:59:59";
+  return message;
+}
+
+}  // namespace azimira

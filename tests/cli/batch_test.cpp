@@ -1,0 +1,155 @@
+#include "batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace azimira {
+namespace {
+
+const std::string kInputHeader =
+    "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,ref_deg,ref_min,ref_sec,"
+    "declination\n";
+const std::string kOutputHeader =
+    "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
+    "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg\n";
+
+const std::string kTokyoNoon = "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,1";
+const std::string kTokyoNoonResult =
+    "ok,,198°16′38.18″(198.2773),198°16′38.18″(198.2773),77°12′27.23″(77.2076),"
+    "6°54′26.58″(6.9074),198.27727299987225,198.27727299987225,77.20756510494891,"
+    "6.907382060185184";
+
+struct BatchResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+BatchResult RunBatchOn(const std::string& input) {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunBatch(in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+struct RowCase {
+  const char* name;
+  std::string row;
+  std::string result;
+};
+
+class BatchRow : public testing::TestWithParam<RowCase> {};
+
+TEST_P(BatchRow, GivesItsResultRow) {
+  const RowCase& c = GetParam();
+  const BatchResult r = RunBatchOn(kInputHeader + c.row + "\n");
+  EXPECT_EQ(r.out, kOutputHeader + c.result + "\n");
+  EXPECT_EQ(r.exitCode, c.result.rfind("ok,", 0) == 0 ? 0 : 1);
+  EXPECT_EQ(r.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BatchRow,
+    testing::Values(
+        RowCase{"TokyoNoon", kTokyoNoon, kTokyoNoonResult},
+        RowCase{"QuotedFieldsAreUnquoted",
+                R"("2015-06-21","12:00:00","*35.666666666666664","x","",139,"45",,"0",,,"1")",
+                kTokyoNoonResult},
+        RowCase{"EmptyFieldsAndBoxOff", "2015-06-21,12:00:00,,,,,,,,,,0",
+                "ok,,58°18′22.86″(58.3064),58°18′22.86″(58.3064),-40°48′57.67″(-40.816),,"
+                "58.30635034044318,58.30635034044318,-40.816019244657724,"},
+        RowCase{"BlanksInsideFieldsAreKept", "2015-06-21,12:00:00, 35 ,40,0,139,45,0,0,0,0,1",
+                kTokyoNoonResult},
+        RowCase{"TabIsNotTrimmed", "2015-06-21,12:00:00,\t35,40,0,139,45,0,0,0,0,1",
+                "error,'\t35' は浮動小数点数ではありません,,,,,,,,"},
+        RowCase{"BadNumberMessageIsQuotedWhenNeeded",
+                R"(2015-06-21,12:00:00,35,"4""0,",0,139,45,0,0,0,0,1)",
+                R"(error,"'4""0,' は浮動小数点数ではありません",,,,,,,,)"},
+        RowCase{"OverflowOnStore", "2015-06-21,12:00:00,35,40,0,139,45,0,1E499,0,0,0",
+                "error,浮動小数点数のオーバーフロー,,,,,,,,"},
+        RowCase{"TooFewColumns", "2015-06-21,12:00:00,35,40",
+                R"(error,"line 2: expected 12 fields, found 4",,,,,,,,)"},
+        RowCase{"TooManyColumns", kTokyoNoon + ",",
+                R"(error,"line 2: expected 12 fields, found 13",,,,,,,,)"},
+        RowCase{"NotACalendarDate", "2015-02-30,12:00:00,,,,,,,,,,0",
+                R"(error,"line 2: invalid date '2015-02-30': expected YYYY-MM-DD, a real )"
+                R"(calendar date from 0001-01-01 to 9999-12-31",,,,,,,,)"},
+        RowCase{"HourOutOfRange", "2015-06-21,24:00:00,,,,,,,,,,0",
+                "error,line 2: invalid time '24:00:00': expected HH:MM:SS from 00:00:00 to "
+                "23:59:59,,,,,,,,"},
+        RowCase{"BadDeclinationFlag", "2015-06-21,12:00:00,,,,,,,,,,yes",
+                "error,line 2: invalid declination flag 'yes': expected 1 or 0,,,,,,,,"}),
+    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+TEST(Batch, RowsKeepTheirOrderAndLineNumbersCountEveryLine) {
+  const std::string input = "\xEF\xBB\xBF" + kInputHeader + kTokyoNoon +
+                            "\r\n"
+                            "\r\n"  // a blank line is no row
+                            "\"a\nb\",1\r\n" +
+                            kTokyoNoon + "\r\n" + "2015-06-21,12:00:00,35\r\n" + kTokyoNoon;
+  const BatchResult r = RunBatchOn(input);
+  EXPECT_EQ(r.out, kOutputHeader + kTokyoNoonResult + "\n" +
+                       "error,\"line 4: expected 12 fields, found 2\",,,,,,,,\n" +
+                       kTokyoNoonResult + "\n" +
+                       "error,\"line 7: expected 12 fields, found 3\",,,,,,,,\n" +
+                       kTokyoNoonResult + "\n");
+  EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(Batch, EachRowStartsFromAResetWindow) {
+  // The box of the first row must not leak into the second.
+  const BatchResult r =
+      RunBatchOn(kInputHeader + kTokyoNoon + "\n" + "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,0\n");
+  const std::string second = r.out.substr(r.out.rfind("ok,"));
+  EXPECT_EQ(second,
+            "ok,,198°16′38.18″(198.2773),198°16′38.18″(198.2773),77°12′27.23″(77.2076),,"
+            "198.27727299987225,198.27727299987225,77.20756510494891,\n");
+}
+
+TEST(Batch, HeaderOnlyIsAnEmptySuccess) {
+  const BatchResult r = RunBatchOn(kInputHeader);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, kOutputHeader);
+}
+
+struct HeaderCase {
+  const char* name;
+  std::string input;
+};
+
+class BatchHeader : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(BatchHeader, IsAUsageErrorWithOneLineReason) {
+  const BatchResult r = RunBatchOn(GetParam().input);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  ASSERT_FALSE(r.err.empty());
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, BatchHeader,
+    testing::Values(HeaderCase{"Empty", ""}, HeaderCase{"BlankLinesOnly", "\n\r\n"},
+                    HeaderCase{"MissingColumn", "date,time\n" + kTokyoNoon + "\n"},
+                    HeaderCase{"ExtraColumn",
+                               kInputHeader.substr(0, kInputHeader.size() - 1) + ",x\n"},
+                    HeaderCase{"DataInsteadOfHeader", kTokyoNoon + "\n"}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+TEST(Batch, LargeInputCrossesReadAndWriteBuffers) {
+  std::string input = kInputHeader;
+  std::string expected = kOutputHeader;
+  for (int i = 0; i < 3000; ++i) {
+    input += kTokyoNoon + "\r\n";
+    expected += kTokyoNoonResult + "\n";
+  }
+  const BatchResult r = RunBatchOn(input);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_TRUE(r.out == expected);
+}
+
+}  // namespace
+}  // namespace azimira

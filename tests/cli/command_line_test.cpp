@@ -1,0 +1,142 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "date_time_text.h"
+
+namespace azimira {
+namespace {
+
+struct CommandResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CommandResult RunCli(std::vector<const char*> arguments, const std::string& input = "") {
+  arguments.insert(arguments.begin(), "azimira-cli");
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code =
+      RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+const std::string kTokyoReport =
+    "測定年月日：2015年6月21日\n"
+    "測定時刻：12時0分0秒\n"
+    "緯　度：35°40′0″\n"
+    "経　度：139°45′0″\n"
+    "基準点と太陽間の角度：0°0′0″\n"
+    "基準点と真北間の角度：198°16′38.18″(198.2773)\n"
+    "太陽の方位角：198°16′38.18″(198.2773)\n"
+    "太陽の高度：77°12′27.23″(77.2076)\n"
+    "磁気偏角：6°54′26.58″(6.9074)\n";
+
+TEST(SingleObservation, PrintsTheReportAsCopyBuildsIt) {
+  const CommandResult r = RunCli({"--date", "2015-06-21", "--time", "12:00:00", "--lat", "35:40:0",
+                               "--lon", "139:45:0", "--ref", "0:0:0", "--declination"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, kTokyoReport);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(SingleObservation, MissingPartsAreEmptyFieldsAndStarFormKeepsItsText) {
+  const CommandResult r =
+      RunCli({"--date", "2015-06-21", "--lat", "*35.5", "--lon", "139", "--ref=-10:30"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<std::string> report;
+  for (std::string line; std::getline(lines, line);) report.push_back(line);
+  ASSERT_EQ(report.size(), 8u);
+  EXPECT_EQ(report[1], "測定時刻：12時0分0秒");  // the reset's clock time
+  EXPECT_EQ(report[2], "緯　度：35.5°");
+  EXPECT_EQ(report[3], "経　度：139°0′0″");  // empty fields became "0"
+  EXPECT_EQ(report[4], "基準点と太陽間の角度：-10°30′0″");
+}
+
+TEST(SingleObservation, DefaultDateIsToday) {
+  const CommandResult r = RunCli({});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const CalendarDate today = TodayLocal();
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "測定年月日：" + std::to_string(today.year) + "年" +
+                                                   std::to_string(today.month) + "月" +
+                                                   std::to_string(today.day) + "日");
+}
+
+struct FailureCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  int exitCode;
+  std::string err;  // the whole standard error, or "" to check only that it is one line
+};
+
+class CommandFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(CommandFailure, ExitsWithOneLineOnStandardError) {
+  const FailureCase& c = GetParam();
+  const CommandResult r = RunCli(c.arguments);
+  EXPECT_EQ(r.exitCode, c.exitCode);
+  EXPECT_EQ(r.out, "");
+  if (c.err.empty()) {
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  } else {
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CommandFailure,
+    testing::Values(
+        FailureCase{"NotANumber", {"--lat", "35:abc:0"}, 1, "'abc' は浮動小数点数ではありません\n"},
+        FailureCase{"StarAlone", {"--ref", "*"}, 1, "'' は浮動小数点数ではありません\n"},
+        FailureCase{"Overflow", {"--lon", "1E499"}, 1, "浮動小数点数のオーバーフロー\n"},
+        FailureCase{"NoSuchDay", {"--date", "2015-02-30"}, 1, ""},
+        FailureCase{"LeapDayOfCentury", {"--date", "1900-02-29"}, 1, ""},
+        FailureCase{"YearZero", {"--date", "0000-01-01"}, 1, ""},
+        FailureCase{"ShortDate", {"--date", "2015-6-21"}, 1, ""},
+        FailureCase{"SecondOutOfRange", {"--time", "12:00:60"}, 1, ""},
+        FailureCase{"UnknownOption", {"--latitude", "35"}, 2, ""},
+        FailureCase{"FourAngleParts", {"--lat", "1:2:3:4"}, 2, ""},
+        FailureCase{"BatchWithObservation", {"--batch", "-", "--lat", "35"}, 2, ""},
+        FailureCase{"UnreadableFile", {"--batch", "/nonexistent/rows.csv"}, 2, ""}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(DateTimeText, AcceptsTheCalendarEdges) {
+  EXPECT_TRUE(ParseDate("2000-02-29"));
+  EXPECT_TRUE(ParseDate("0001-01-01"));
+  EXPECT_TRUE(ParseDate("9999-12-31"));
+  EXPECT_TRUE(ParseTime("00:00:00"));
+  EXPECT_TRUE(ParseTime("23:59:59"));
+  EXPECT_FALSE(ParseDate("2015-13-01"));
+  EXPECT_FALSE(ParseDate("2015-04-31"));
+  EXPECT_FALSE(ParseDate("2015/06/21"));
+  EXPECT_FALSE(ParseTime("12:60:00"));
+  EXPECT_FALSE(ParseTime("+1:00:00"));
+}
+
+TEST(BatchOption, ReadsStandardInputForDash) {
+  const CommandResult r = RunCli({"--batch", "-"},
+                              "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,"
+                              "ref_deg,ref_min,ref_sec,declination\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("status,message,", 0), 0u);
+}
+
+TEST(Help, NamesTheColumnsAndTheAccuracy) {
+  const CommandResult r = RunCli({"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  for (const char* needle : {"--batch", "--declination", "lat_deg", "true_north_deg", "11\" RMS",
+                             "47\"", "\".\" as the decimal separator", "Honshu"}) {
+    EXPECT_NE(r.out.find(needle), std::string::npos) << needle;
+  }
+}
+
+}  // namespace
+}  // namespace azimira
