@@ -101,8 +101,8 @@ TEST(Batch, RowsKeepTheirOrderAndLineNumbersCountEveryLine) {
 
 TEST(Batch, EachRowStartsFromAResetWindow) {
   // The box of the first row must not leak into the second.
-  const BatchResult r =
-      RunBatchOn(kInputHeader + kTokyoNoon + "\n" + "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,0\n");
+  const BatchResult r = RunBatchOn(kInputHeader + kTokyoNoon + "\n" +
+                                   "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,0\n");
   const std::string second = r.out.substr(r.out.rfind("ok,"));
   EXPECT_EQ(second,
             "ok,,198°16′38.18″(198.2773),198°16′38.18″(198.2773),77°12′27.23″(77.2076),,"

@@ -40,7 +40,7 @@ const std::string kTokyoReport =
 
 TEST(SingleObservation, PrintsTheReportAsCopyBuildsIt) {
   const CommandResult r = RunCli({"--date", "2015-06-21", "--time", "12:00:00", "--lat", "35:40:0",
-                               "--lon", "139:45:0", "--ref", "0:0:0", "--declination"});
+                                  "--lon", "139:45:0", "--ref", "0:0:0", "--declination"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, kTokyoReport);
   EXPECT_EQ(r.err, "");
@@ -123,8 +123,8 @@ TEST(DateTimeText, AcceptsTheCalendarEdges) {
 
 TEST(BatchOption, ReadsStandardInputForDash) {
   const CommandResult r = RunCli({"--batch", "-"},
-                              "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,"
-                              "ref_deg,ref_min,ref_sec,declination\n");
+                                 "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,"
+                                 "ref_deg,ref_min,ref_sec,declination\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out.rfind("status,message,", 0), 0u);
 }
