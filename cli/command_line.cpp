@@ -130,10 +130,11 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   bool declination = false;
   std::optional<std::string> batch;
 
-  auto* dateOption = app.add_option("--date", date, "observation date, YYYY-MM-DD (local today)")
-                         ->type_name("YYYY-MM-DD");
-  auto* timeOption =
-      app.add_option("--time", time, "clock time, JST, HH:MM:SS (12:00:00)")->type_name("HH:MM:SS");
+  auto* dateOption =
+      app.add_option("--date", date, "observation date, YYYY-MM-DD (default: today, local clock)")
+          ->type_name("YYYY-MM-DD");
+  auto* timeOption = app.add_option("--time", time, "clock time, JST, HH:MM:SS (default: 12:00:00)")
+                         ->type_name("HH:MM:SS");
   auto* latOption =
       app.add_option("--lat", angles[0], "site latitude, north positive")->type_name("D[:M[:S]]");
   auto* lonOption =

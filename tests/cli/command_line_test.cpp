@@ -61,12 +61,17 @@ TEST(SingleObservation, MissingPartsAreEmptyFieldsAndStarFormKeepsItsText) {
 }
 
 TEST(SingleObservation, DefaultDateIsToday) {
+  const auto line = [](const CalendarDate& d) {
+    return "測定年月日：" + std::to_string(d.year) + "年" + std::to_string(d.month) + "月" +
+           std::to_string(d.day) + "日";
+  };
+  const CalendarDate before = TodayLocal();
   const CommandResult r = RunCli({});
+  const CalendarDate after = TodayLocal();
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const CalendarDate today = TodayLocal();
-  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "測定年月日：" + std::to_string(today.year) + "年" +
-                                                   std::to_string(today.month) + "月" +
-                                                   std::to_string(today.day) + "日");
+  const std::string first = r.out.substr(0, r.out.find('\n'));
+  // Either side of midnight is right.
+  EXPECT_TRUE(first == line(before) || first == line(after)) << first;
 }
 
 struct FailureCase {
