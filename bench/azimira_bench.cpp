@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "angle_presentation.h"
@@ -192,6 +193,7 @@ BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1
 // Keeps the time per iteration of each benchmark for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
+  SummaryReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) continue;
@@ -216,6 +218,19 @@ const char* Verdict(bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef AZIMIRA_HAVE_BATCH
+  // --write-field-book FILE writes the generated field book for a run of the executable.
+  if (argc == 3 && std::string_view(argv[1]) == "--write-field-book") {
+    std::FILE* file = std::fopen(argv[2], "wb");
+    const std::string book = FieldBook();
+    if (!file || std::fwrite(book.data(), 1, book.size(), file) != book.size() ||
+        std::fclose(file) != 0) {
+      std::fprintf(stderr, "azimira-bench: cannot write %s\n", argv[2]);
+      return 1;
+    }
+    return 0;
+  }
+#endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   SummaryReporter reporter;
