@@ -1,0 +1,51 @@
+// What the window asks of the desktop: the modal error box, opening a local file with the
+// default viewer, the operating-system version and the program's folder. Behind an interface
+// so the window can be driven in tests without modal dialogs or a browser.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/os_version.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace azimira {
+
+class WindowServices {
+ public:
+  virtual ~WindowServices() = default;
+  // Shows a failure to the user and returns once it has been acknowledged.
+  virtual void ShowError(QWidget* owner, const QString& title, const QString& message) = 0;
+  // Asks the desktop to open an existing local file (absolute path) in its default viewer.
+  virtual void OpenLocalFile(QWidget* owner, const QString& absolutePath) = 0;
+  virtual std::optional<OsVersion> WindowsVersion() = 0;
+  // The folder holding the running executable.
+  virtual QString ProgramDirectory() = 0;
+};
+
+// The real desktop: QMessageBox, QDesktopServices (the shell on Windows), GetVersionExW.
+class DesktopServices : public WindowServices {
+ public:
+  void ShowError(QWidget* owner, const QString& title, const QString& message) override;
+  void OpenLocalFile(QWidget* owner, const QString& absolutePath) override;
+  std::optional<OsVersion> WindowsVersion() override;
+  QString ProgramDirectory() override;
+};
+
+// The error box the desktop shows, built but not yet shown: error icon, one OK button, the
+// title, and the message as plain text (markup in a message is shown as typed).
+std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& title,
+                                          const QString& message);
+
+// The error box's title from the executable's path: its file name up to the first ".", every
+// character after the first in lower case ("AZIMIRA.EXE" gives "Azimira").
+QString ErrorBoxTitle(const QString& executablePath);
+
+// The message as the error box shows it: a "." is appended when the code point of the last
+// character is greater than that of ".".
+QString ErrorBoxMessage(const QString& message);
+
+}  // namespace azimira
