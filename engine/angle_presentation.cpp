@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "extended_math.h"
 #include "floating_point.h"
 
 namespace azimira {
@@ -140,6 +141,13 @@ RoundedDigits RoundTo15(double a) {
   return r;
 }
 
+// Stores an extended value as the double it names; the caller checks the flags.
+double Store(long double value) {
+  double stored = static_cast<double>(value);
+  asm volatile("" : "+m"(stored));
+  return stored;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view decimalSeparator) {
@@ -181,31 +189,33 @@ std::string FormatNumber(double value, std::string_view decimalSeparator) {
 }
 
 AngleReading MakeAngleReading(double x, std::string_view decimalSeparator) {
+  // Only an overflow can happen here (for |x| near the double limit), so the flags are
+  // looked at once, after the last store.
   const FloatingPointWatch watch;
   AngleReading reading;
   const long double lx = x;
 
-  const long double whole = truncl(lx);
-  reading.wholeDegrees = StoreChecked(whole, watch);
+  const long double whole = Trunc(lx);
+  reading.wholeDegrees = Store(whole);
 
   // frac(x) × 60 stays in extended precision from the minutes into the seconds.
   const long double minutesProduct = (lx - whole) * 60.0L;
-  const long double wholeMinutes = truncl(minutesProduct);
-  reading.minutes = StoreChecked(fabsl(wholeMinutes), watch);
+  const long double wholeMinutes = Trunc(minutesProduct);
+  reading.minutes = Store(fabsl(wholeMinutes));
 
-  const double rawSeconds = StoreChecked(fabsl((minutesProduct - wholeMinutes) * 60.0L), watch);
+  const double rawSeconds = Store(fabsl((minutesProduct - wholeMinutes) * 60.0L));
   const long double centiseconds = static_cast<long double>(rawSeconds) * 100.0L;
-  const long double wholeCentiseconds = truncl(centiseconds);
-  reading.seconds = StoreChecked(
+  const long double wholeCentiseconds = Trunc(centiseconds);
+  reading.seconds = Store(
       (centiseconds - wholeCentiseconds >= 0.5L ? wholeCentiseconds + 1.0L : wholeCentiseconds) /
-          100.0L,
-      watch);
+      100.0L);
 
   // The fraction of a negative value is negative, so negative values are truncated.
   const long double scaled = lx * 10000.0L;
-  const long double wholeScaled = truncl(scaled);
-  reading.decimal = StoreChecked(
-      (scaled - wholeScaled >= 0.5L ? wholeScaled + 1.0L : wholeScaled) / 10000.0L, watch);
+  const long double wholeScaled = Trunc(scaled);
+  reading.decimal =
+      Store((scaled - wholeScaled >= 0.5L ? wholeScaled + 1.0L : wholeScaled) / 10000.0L);
+  watch.Check();
 
   reading.text.reserve(64);
   reading.text += FormatNumber(reading.wholeDegrees, decimalSeparator);

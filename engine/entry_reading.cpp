@@ -108,6 +108,15 @@ long double ReadNumber(std::string_view text, std::string_view decimalSeparator)
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return fail();
 
+  // Whole numbers of up to 18 digits (most field texts) are exact in the 64-bit significand,
+  // so they need no conversion routine.
+  if (fractionDigits.empty() && exponent == 0 && integerDigits.size() <= 18) {
+    unsigned long long whole = 0;
+    for (const char c : integerDigits) whole = whole * 10 + static_cast<unsigned>(c - '0');
+    const long double value = static_cast<long double>(whole);
+    return negative ? -value : value;
+  }
+
   // Normalised text: [-]digits.digits[e[-]exponent]. Field texts are short, so this
   // normally stays in the string's inline buffer.
   std::string normalised;

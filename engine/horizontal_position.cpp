@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "extended_math.h"
 #include "floating_point.h"
 
 namespace azimira {
@@ -43,14 +44,14 @@ SolarSolution ComputeAzimuth(const SolarObservation& observation, const TimeArgu
   const long double phi = Radians(observation.latitude);
   const long double hourAngle = Radians(s.hourAngle);
   const double q =
-      StoreChecked(sinl(delta) * cosl(phi) - cosl(delta) * sinl(phi) * cosl(hourAngle), watch);
+      StoreChecked(Sin(delta) * Cos(phi) - Cos(delta) * Sin(phi) * Cos(hourAngle), watch);
 
   // The sign of q is decided before anything is divided by it.
-  const long double sinH = sinl(hourAngle);
+  const long double sinH = Sin(hourAngle);
   if (q > 0) {
-    s.azimuth = StoreChecked(Degrees(atanl(-cosl(delta) * sinH / q)), watch);
+    s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)), watch);
   } else if (q < 0) {
-    s.azimuth = StoreChecked(Degrees(atanl(-cosl(delta) * sinH / q)) + 180.0L, watch);
+    s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)) + 180.0L, watch);
   } else {
     s.azimuth = sinH > 0 ? -90.0 : (sinH < 0 ? 90.0 : 0.0);
     watch.Check();
@@ -71,13 +72,13 @@ SolarSolution ComputeAltitude(const SolarObservation& observation,
   const long double h = Radians(hourAngle);
 
   s.geometricAltitude = StoreChecked(
-      Degrees(asinl(sinl(delta) * sinl(phi) + cosl(delta) * cosl(phi) * cosl(h))), watch);
+      Degrees(asinl(Sin(delta) * Sin(phi) + Cos(delta) * Cos(phi) * Cos(h))), watch);
 
   // 0.0167 / tan(h0 + 8.6 / (h0 + 4.4)) with the argument in degrees; 8.6° is
   // 0.15009831567151234 rad. Applied at every altitude, below the horizon too.
   const long double h0 = s.geometricAltitude;
   s.refraction =
-      StoreChecked(0.0167L / tanl(0.15009831567151234L / (h0 + 4.4L) + h0 * kPi / 180.0L), watch);
+      StoreChecked(0.0167L / Tan(0.15009831567151234L / (h0 + 4.4L) + h0 * kPi / 180.0L), watch);
 
   s.altitude = StoreChecked(h0 + static_cast<long double>(s.refraction), watch);
   return s;

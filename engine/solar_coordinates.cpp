@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "extended_math.h"
 #include "floating_point.h"
 
 namespace azimira {
@@ -11,7 +12,7 @@ namespace {
 constexpr long double kPi = 3.1415926535897932385L;
 
 long double SinDegrees(long double degrees) {
-  return sinl(degrees * kPi / 180.0L);
+  return Sin(degrees * kPi / 180.0L);
 }
 
 // One periodic term of the ecliptic longitude: coefficient × sin(rate × T + phase).
@@ -79,7 +80,7 @@ SolarCoordinates ComputeSolarCoordinates(double T) {
   // R is exactly 0 only at λ = 0, the equinox, where α is 0, so there R = 0 is taken with the
   // positive values (adding 180 would put the sun on the opposite side of the sky). In the
   // second half tan λ never vanishes in this arithmetic, so R = 0 cannot arise there.
-  const double R = StoreChecked(atanl(tanl(lambdaRad) * cosl(epsilonRad)) * 180.0L / kPi, watch);
+  const double R = StoreChecked(atanl(Tan(lambdaRad) * Cos(epsilonRad)) * 180.0L / kPi, watch);
   const long double r = R;
   if (c.eclipticLongitude < 180) {
     c.rightAscension = R >= 0 ? R : StoreChecked(r + 180.0L, watch);
@@ -87,7 +88,7 @@ SolarCoordinates ComputeSolarCoordinates(double T) {
     c.rightAscension = StoreChecked(R > 0 ? r + 180.0L : r + 360.0L, watch);
   }
 
-  c.declination = StoreChecked(asinl(sinl(lambdaRad) * sinl(epsilonRad)) * 180.0L / kPi, watch);
+  c.declination = StoreChecked(asinl(Sin(lambdaRad) * Sin(epsilonRad)) * 180.0L / kPi, watch);
   return c;
 }
 
