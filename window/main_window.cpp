@@ -114,12 +114,16 @@ bool LeaveOnTab(QWidget* picker, QEvent* event) {
     forward = false;
   else
     return false;
-  QWidget* next = forward ? picker->nextInFocusChain() : picker->previousInFocusChain();
-  // Walk the chain to the next control that takes the focus by Tab.
-  while (next != picker &&
-         !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(picker->window()) &&
-           next->isEnabled() && next->window() == picker->window()))
+  // Walk the chain to the next control, not inside the picker, that takes the focus by Tab.
+  auto takesTab = [picker](QWidget* w) {
+    return w != picker && !picker->isAncestorOf(w) && w->window() == picker->window() &&
+           (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(picker->window()) &&
+           w->isEnabled() && w->focusProxy() == nullptr;
+  };
+  QWidget* next = picker;
+  do {
     next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+  } while (next != picker && !takesTab(next));
   next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   event->accept();
   return true;

@@ -40,8 +40,9 @@ class DesktopServices : public WindowServices {
 std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& title,
                                           const QString& message);
 
-// The error box's title from the executable's path: its file name up to the first ".", every
-// character after the first in lower case ("AZIMIRA.EXE" gives "Azimira").
+// The error box's title from the executable's path: its file name up to the first ".", the
+// first character in upper case and every one after it in lower case ("azimira" and
+// "AZIMIRA.EXE" both give "Azimira").
 QString ErrorBoxTitle(const QString& executablePath);
 
 // The message as the error box shows it: a "." is appended when the code point of the last

@@ -1,0 +1,246 @@
+// The compass card and the canvas it is painted with.
+#include "compass.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+
+#include "canvas.h"
+
+namespace azimira {
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kDisc = qRgb(166, 210, 255);
+
+QString Hex(QRgb c) {
+  return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+::testing::AssertionResult PixelIs(const QImage& image, int x, int y, QRgb expected) {
+  const QRgb actual = image.pixel(x, y) & 0xFFFFFF;
+  if (actual == (expected & 0xFFFFFF)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "pixel (" << x << ", " << y << ") is " << Hex(actual).toStdString() << ", expected "
+         << Hex(expected).toStdString();
+}
+
+QImage WhiteImage(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(kWhite);
+  return image;
+}
+
+int CountColour(const QImage& image, QRgb colour, QRect area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+  return n;
+}
+
+// --- canvas -----------------------------------------------------------------------------------
+
+TEST(Canvas, LineLeavesItsEndPixelInEveryDirection) {
+  struct Row {
+    const char* name;
+    QPoint end;
+  };
+  const Row rows[] = {{"east", {20, 10}},  {"west", {0, 10}},      {"south", {10, 20}},
+                      {"north", {10, 0}},  {"steep", {13, 20}},    {"shallow", {20, 13}},
+                      {"up-left", {2, 5}}, {"diagonal", {17, 17}}, {"down-left", {3, 19}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QImage image = WhiteImage(21, 21);
+    Canvas canvas(image);
+    canvas.Line(10, 10, row.end.x(), row.end.y());
+    EXPECT_TRUE(PixelIs(image, 10, 10, kBlack)) << "start is painted";
+    EXPECT_TRUE(PixelIs(image, row.end.x(), row.end.y(), kWhite)) << "end is not";
+    const int steps = std::max(std::abs(row.end.x() - 10), std::abs(row.end.y() - 10));
+    EXPECT_EQ(CountColour(image, kBlack, image.rect()), steps) << "one pixel per major step";
+  }
+}
+
+TEST(Canvas, PolylineSegmentsMeetWithoutGaps) {
+  QImage image = WhiteImage(12, 12);
+  Canvas canvas(image);
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(8, 1);
+  canvas.LineTo(8, 8);
+  EXPECT_TRUE(PixelIs(image, 8, 1, kBlack));  // the corner, painted by the second segment
+  EXPECT_TRUE(PixelIs(image, 8, 7, kBlack));
+  EXPECT_TRUE(PixelIs(image, 8, 8, kWhite));
+}
+
+TEST(Canvas, RectangleCoversLeftAndTopButNotRightAndBottomEdge) {
+  QImage image = WhiteImage(12, 12);
+  Canvas canvas(image);
+  canvas.SetPen(kBlue);
+  canvas.SetBrush(kRed);
+  canvas.Rectangle(2, 3, 8, 9);
+  EXPECT_TRUE(PixelIs(image, 2, 3, kBlue));
+  EXPECT_TRUE(PixelIs(image, 7, 8, kBlue));  // outline on the last pixel inside the box
+  EXPECT_TRUE(PixelIs(image, 8, 5, kWhite));
+  EXPECT_TRUE(PixelIs(image, 5, 9, kWhite));
+  EXPECT_TRUE(PixelIs(image, 3, 4, kRed));
+  EXPECT_TRUE(PixelIs(image, 6, 7, kRed));
+}
+
+// --- compass ----------------------------------------------------------------------------------
+
+TEST(NeedleEnd, BearingsEndOnTheRim) {
+  struct Row {
+    const char* name;
+    double bearing;
+    QPoint end;
+  };
+  const Row rows[] = {
+      {"north", 0, {100, 30}},
+      {"east", 90, {170, 100}},
+      {"south", 180, {100, 170}},
+      {"west", 270, {30, 100}},
+      {"minus 90 is west without reduction", -90, {30, 100}},
+      {"noon example", 198.2773, {78, 166}},
+      {"09:30 azimuth", 103.9642, {168, 117}},
+      {"09:30 true north", 114.4642, {164, 129}},
+      {"a full turn more", 360 + 90, {170, 100}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(NeedleEnd(row.bearing), row.end);
+  }
+}
+
+TEST(NeedleEnd, RoundsEachCoordinateToTheNearestPixel) {
+  // 30 degrees: 100 + 70 sin(-60) = 39.378..., 100 + 70 cos(-60) = 135 exactly: a half-up
+  // 135 stays 135; 150 degrees gives y = 160.62... -> 161; 210 gives x = 65 exactly.
+  EXPECT_EQ(NeedleEnd(30), QPoint(135, 39));
+  EXPECT_EQ(NeedleEnd(150), QPoint(135, 161));
+  EXPECT_EQ(NeedleEnd(210), QPoint(65, 161));
+}
+
+TEST(BareCard, BorderDiscShaftAndArrowhead) {
+  const QImage card = BareCompassCard();
+  ASSERT_EQ(card.size(), QSize(200, 200));
+  struct Row {
+    const char* name;
+    int x, y;
+    QRgb colour;
+  };
+  const Row rows[] = {
+      {"border top-left", 0, 0, kBlack},
+      {"border bottom-right inside the square", 199, 199, kBlack},
+      {"border right", 199, 57, kBlack},
+      {"inside the border", 1, 1, kWhite},
+      {"disc west of the shaft", 60, 100, kDisc},
+      {"disc near the rim", 165, 100, kDisc},
+      {"rim west", 30, 100, kBlack},
+      {"rim east, last pixel of the box", 169, 100, kBlack},
+      {"outside rim east", 170, 100, kWhite},
+      {"rim south", 100, 169, kBlack},
+      {"outside rim south", 100, 170, kWhite},
+      {"top row of the disc starts at 92", 92, 30, kBlack},
+      {"left of the top row", 91, 30, kWhite},
+      {"top row ends at 107", 107, 30, kBlack},
+      {"right of the top row", 108, 30, kWhite},
+      {"arrowhead tip", 100, 30, kBlack},
+      {"above the tip", 100, 29, kWhite},
+      {"arrowhead body", 100, 36, kBlack},
+      {"arrowhead base corners", 95, 40, kBlack},
+      {"arrowhead base right corner", 105, 40, kBlack},
+      {"beside the base", 106, 40, kDisc},
+      {"shaft start", 100, 100, kBlack},
+      {"shaft", 100, 70, kBlack},
+      {"beside the shaft", 101, 70, kDisc},
+      {"below the centre", 100, 101, kDisc},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(PixelIs(card, row.x, row.y, row.colour));
+  }
+}
+
+TEST(BareCard, LettersInTheirColoursOnWhiteBoxes) {
+  const QImage card = BareCompassCard();
+  struct Row {
+    const char* name;
+    QRect box;  // the letter's cell, top-left as placed
+    QRgb colour;
+  };
+  const Row rows[] = {{"N", {96, 15, 8, 12}, kRed},
+                      {"S", {96, 175, 7, 12}, kBlue},
+                      {"W", {16, 96, 11, 12}, kBlue},
+                      {"E", {175, 96, 7, 12}, kBlue}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int letter = CountColour(card, row.colour, row.box);
+    const int white = CountColour(card, kWhite, row.box);
+    EXPECT_GT(letter, 5) << "the letter is drawn";
+    EXPECT_EQ(letter + white, row.box.width() * row.box.height()) << "aliased, on white";
+  }
+  // Nothing but the N is red, and blue appears only in the three letters.
+  EXPECT_EQ(CountColour(card, kRed, QRect(0, 0, 200, 14)), 0);
+  EXPECT_EQ(CountColour(card, kBlue, QRect(30, 30, 140, 140)), 0);
+}
+
+TEST(CardWithNeedles, NeedlesStopBeforeTheirEndPixel) {
+  struct Row {
+    const char* name;
+    double bearing;
+    QPoint lastPainted;
+    QPoint end;
+    QRgb endColour;  // what shows at the unpainted end pixel
+  };
+  const Row rows[] = {
+      {"north: the tip and rim stay black", 0, {100, 31}, {100, 30}, kBlack},
+      {"east: outside the disc", 90, {169, 100}, {170, 100}, kWhite},
+      {"south", 180, {100, 169}, {100, 170}, kWhite},
+      {"west: on the rim", 270, {31, 100}, {30, 100}, kBlack},
+      {"minus 90", -90, {31, 100}, {30, 100}, kBlack},
+      {"noon example: on the rim", 198.2773, {78, 165}, {78, 166}, kBlack},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QImage card = BareCompassCard();
+    DrawCompass(card, CompassNeedles{row.bearing, row.bearing});
+    EXPECT_TRUE(PixelIs(card, row.lastPainted.x(), row.lastPainted.y(), kRed));
+    EXPECT_TRUE(PixelIs(card, row.end.x(), row.end.y(), row.endColour));
+    EXPECT_TRUE(PixelIs(card, 100, 100, kRed)) << "both start at the centre, red on top";
+    EXPECT_EQ(CountColour(card, kBlue, QRect(30, 30, 140, 140)), 0) << "red covers blue";
+  }
+}
+
+TEST(CardWithNeedles, TheMorningExampleMatchesTheReferencePicture) {
+  QImage card = BareCompassCard();
+  DrawCompass(card, CompassNeedles{114.4642, 103.9642});
+  EXPECT_TRUE(PixelIs(card, 167, 117, kRed));
+  EXPECT_TRUE(PixelIs(card, 168, 117, kWhite));
+  EXPECT_TRUE(PixelIs(card, 163, 129, kBlue));
+  EXPECT_TRUE(PixelIs(card, 164, 129, kWhite));
+
+  const QString path = QStringLiteral(AZIMIRA_WINDOW_TEST_DATA "/compass-0930.png");
+  const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+  const QString actualPath = QDir::current().absoluteFilePath("compass-0930-actual.png");
+  if (reference.size() != card.size()) card.save(actualPath);
+  ASSERT_EQ(reference.size(), card.size()) << "no reference " << path.toStdString();
+  int differing = 0;
+  for (int y = 0; y < card.height(); ++y)
+    for (int x = 0; x < card.width(); ++x)
+      if ((card.pixel(x, y) & 0xFFFFFF) != (reference.pixel(x, y) & 0xFFFFFF)) ++differing;
+  if (differing != 0) card.save(actualPath);
+  EXPECT_EQ(differing, 0) << "the card differs; compass-0930-actual.png was written";
+}
+
+TEST(CardWithNeedles, RedrawingPaintsOverThePreviousNeedles) {
+  QImage card = BareCompassCard();
+  DrawCompass(card, CompassNeedles{114.4642, 103.9642});
+  DrawCompass(card);
+  EXPECT_EQ(card, BareCompassCard());
+}
+
+}  // namespace
+}  // namespace azimira

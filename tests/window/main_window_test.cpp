@@ -1,0 +1,553 @@
+// The main window driven through its controls: layout, reset, Calculate, Copy, Help, the
+// declination box, the card's double click and the error box.
+#include "main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <utility>
+#include <vector>
+
+#include "compass.h"
+#include "window_services.h"
+
+namespace azimira {
+namespace {
+
+// Records what the window asks of the desktop instead of showing or opening anything.
+class RecordingServices : public WindowServices {
+ public:
+  struct Error {
+    QString title;
+    QString message;
+  };
+  void ShowError(QWidget*, const QString& title, const QString& message) override {
+    errors.push_back({title, message});
+  }
+  void OpenLocalFile(QWidget*, const QString& absolutePath) override {
+    opened.push_back(absolutePath);
+  }
+  std::optional<OsVersion> WindowsVersion() override { return version; }
+  QString ProgramDirectory() override { return programDirectory; }
+
+  std::vector<Error> errors;
+  std::vector<QString> opened;
+  std::optional<OsVersion> version;
+  QString programDirectory = QStringLiteral("/nonexistent-program-folder");
+};
+
+class Form : public ::testing::Test {
+ protected:
+  void SetUp() override { form = std::make_unique<TForm1>(&services); }
+
+  template <typename T>
+  T* Control(const char* name) {
+    T* control = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
+  QLineEdit* Edit(int n) { return Control<QLineEdit>(QByteArray("Edit" + QByteArray::number(n))); }
+  QLabel* Panel(int n) { return Control<QLabel>(QByteArray("Panel" + QByteArray::number(n))); }
+  QString PanelText(int n) { return Panel(n)->text(); }
+  QPushButton* Button(int n) {
+    return Control<QPushButton>(QByteArray("Button" + QByteArray::number(n)));
+  }
+  QCheckBox* Box() { return Control<QCheckBox>("CheckBox1"); }
+  QDateEdit* DatePickerControl() { return Control<QDateEdit>("DateTimePicker1"); }
+  QTimeEdit* TimePickerControl() { return Control<QTimeEdit>("DateTimePicker2"); }
+
+  // Types the nine fields as a user would (an empty text leaves the field empty).
+  void TypeFields(const std::array<const char*, 9>& texts) {
+    for (int i = 0; i < 9; ++i) {
+      QLineEdit* edit = Edit(i + 1);
+      edit->clear();
+      QTest::keyClicks(edit, QString::fromUtf8(texts[i]));
+    }
+  }
+  void SetObservation(QDate date, QTime time, bool box) {
+    DatePickerControl()->setDate(date);
+    TimePickerControl()->setTime(time);
+    if (Box()->isChecked() != box) QTest::mouseClick(Box(), Qt::LeftButton);
+  }
+  void Click(int button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+
+  RecordingServices services;
+  std::unique_ptr<TForm1> form;
+};
+
+QString Title() {
+  return ErrorBoxTitle(QCoreApplication::applicationFilePath());
+}
+
+// --- layout -------------------------------------------------------------------------------------
+
+TEST_F(Form, ControlsSitWhereDesignedWithTheirCaptions) {
+  EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Azimira v0.6"));
+  EXPECT_EQ(form->size(), QSize(474, 255));
+  struct Row {
+    const char* name;
+    QRect geometry;
+    const char* caption;  // null: not checked
+  };
+  const QString units = QStringLiteral("°          ′           ″");
+  const Row rows[] = {
+      {"Image1", {265, 10, 200, 200}, nullptr},
+      {"Shape1", {6, 33, 250, 56}, nullptr},
+      {"Shape2", {6, 132, 250, 80}, nullptr},
+      {"Button1", {375, 222, 45, 25}, "クリア"},
+      {"Button2", {420, 222, 45, 25}, "計　算"},
+      {"Button3", {265, 222, 45, 25}, "ヘルプ"},
+      {"Button4", {310, 222, 45, 25}, "コピー"},
+      {"Panel1", {88, 138, 160, 20}, ""},
+      {"Panel2", {88, 162, 160, 20}, ""},
+      {"Panel3", {88, 224, 160, 20}, ""},
+      {"Panel4", {88, 186, 160, 20}, ""},
+      {"CheckBox1", {9, 227, 80, 16}, "磁気偏角"},
+      {"DateTimePicker1", {77, 7, 80, 20}, nullptr},
+      {"DateTimePicker2", {165, 7, 70, 20}, nullptr},
+      {"Edit1", {96, 38, 36, 21}, ""},
+      {"Edit2", {152, 38, 27, 21}, ""},
+      {"Edit3", {200, 38, 27, 21}, ""},
+      {"Edit4", {97, 63, 36, 21}, ""},
+      {"Edit5", {152, 63, 27, 21}, ""},
+      {"Edit6", {200, 63, 27, 21}, ""},
+      {"Edit7", {97, 96, 36, 21}, ""},
+      {"Edit8", {152, 96, 27, 21}, ""},
+      {"Edit9", {201, 96, 27, 21}, ""},
+      {"ListBox1", {244, 113, 12, 12}, nullptr},
+      {"Memo1", {240, 91, 20, 18}, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QWidget* control = Control<QWidget>(row.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), row.geometry);
+    if (!row.caption) continue;
+    const QString caption = QString::fromUtf8(row.caption);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      EXPECT_EQ(button->text(), caption);
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_EQ(label->text(), caption);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      EXPECT_EQ(edit->text(), caption);
+    }
+  }
+  // Captions keep their designed place and are never narrower than designed.
+  const struct {
+    const char* name;
+    QRect designed;
+    QString caption;
+  } labels[] = {
+      {"Label1", {18, 10, 48, 13}, QStringLiteral("測定日時")},
+      {"Label2", {27, 40, 208, 14}, QStringLiteral("緯　度") + QString(19, u' ') + units},
+      {"Label3", {27, 65, 208, 14}, QStringLiteral("経　度") + QString(19, u' ') + units},
+      {"Label4", {131, 98, 104, 14}, QStringLiteral(" ") + units},
+      {"Label5", {10, 134, 68, 14}, QStringLiteral("基準点と真北")},
+      {"Label6", {20, 147, 46, 14}, QStringLiteral("間の角度")},
+      {"Label7", {10, 163, 70, 14}, QStringLiteral("太陽の方位角")},
+      {"Label8", {9, 92, 68, 14}, QStringLiteral("基準点と太陽")},
+      {"Label9", {19, 105, 46, 14}, QStringLiteral("間の角度")},
+      {"Label10", {6, 119, 78, 13}, QStringLiteral("（時計回りが＋）")},
+      {"Label11", {13, 187, 58, 14}, QStringLiteral("太陽の高度")},
+  };
+  for (const auto& label : labels) {
+    SCOPED_TRACE(label.name);
+    QLabel* control = Control<QLabel>(label.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->text(), label.caption);
+    EXPECT_EQ(control->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control->pos(), label.designed.topLeft());
+    EXPECT_GE(control->width(), label.designed.width());
+    EXPECT_GE(control->width(), control->sizeHint().width()) << "caption cut off";
+  }
+  EXPECT_EQ(Control<QLabel>("Label2")->font().pixelSize(), 12);
+  EXPECT_EQ(Control<QLabel>("Label10")->font().pixelSize(), 11);
+}
+
+TEST_F(Form, PanelsShowPlainCentredTextAndHiddenControlsStayHidden) {
+  form->show();
+  for (int n = 1; n <= 4; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(Panel(n)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Panel(n)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(Panel(n)->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(Panel(n)->focusPolicy(), Qt::NoFocus);
+  }
+  EXPECT_FALSE(Control<QListWidget>("ListBox1")->isVisible());
+  EXPECT_FALSE(Control<QPlainTextEdit>("Memo1")->isVisible());
+  EXPECT_EQ(Control<QWidget>("Image1")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(DatePickerControl()->calendarPopup());
+  EXPECT_EQ(TimePickerControl()->displayFormat(), QStringLiteral("HH:mm:ss"));
+}
+
+TEST_F(Form, TabCyclesButtonsBoxPickersAndFieldsStartingAtClear) {
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::focusWidget(), Button(1));
+  const std::vector<QString> expected = {
+      "Button2", "Button3", "Button4", "CheckBox1", "DateTimePicker1", "DateTimePicker2",
+      "Edit1",   "Edit2",   "Edit3",   "Edit4",     "Edit5",           "Edit6",
+      "Edit7",   "Edit8",   "Edit9",   "Button1"};
+  auto focusedControl = [this]() -> QString {
+    QWidget* w = QApplication::focusWidget();
+    // A picker's inner text field stands for the picker.
+    while (w && w != form.get() && w->parentWidget() != form.get()) w = w->parentWidget();
+    return w ? w->objectName() : QString();
+  };
+  for (const QString& name : expected) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedControl(), name);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(focusedControl(), QStringLiteral("Edit9"));
+}
+
+// --- reset --------------------------------------------------------------------------------------
+
+TEST_F(Form, ClearUndoesEveryChangeButKeepsTheRememberedDecimalEntries) {
+  SetObservation(QDate(2015, 6, 21), QTime(9, 30, 0), true);
+  TypeFields({"*35.5", "1", "2", "139", "45", "0", "10", "30", "0"});
+  Click(2);
+  ASSERT_TRUE(services.errors.empty());
+  ASSERT_FALSE(PanelText(3).isEmpty());
+  ASSERT_NE(form->CompassCard(), BareCompassCard());
+
+  Click(1);
+  for (int n = 1; n <= 9; ++n) EXPECT_TRUE(Edit(n)->text().isEmpty()) << "Edit" << n;
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(PanelText(n).isEmpty()) << "Panel" << n;
+  EXPECT_FALSE(Box()->isChecked());
+  EXPECT_EQ(DatePickerControl()->date(), QDate::currentDate());
+  EXPECT_EQ(TimePickerControl()->time(), QTime(12, 0, 0));
+  EXPECT_EQ(form->CompassCard(), BareCompassCard());
+  EXPECT_EQ(Control<QListWidget>("ListBox1")->count(), 29);
+  EXPECT_TRUE(services.errors.empty());
+
+  // The latitude was last read in the "*" form: the report still says so after Clear.
+  Click(4);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("緯　度：35.5°\r\n")));
+}
+
+TEST_F(Form, ListBoxHoldsTheDeltaTTableOnceAfterEveryReset) {
+  Click(1);
+  Click(1);
+  auto* list = Control<QListWidget>("ListBox1");
+  ASSERT_EQ(list->count(), 29);
+  bool ok = false;
+  list->item(0)->text().toDouble(&ok);
+  EXPECT_TRUE(ok);
+}
+
+TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
+  struct Row {
+    const char* name;
+    std::optional<OsVersion> version;
+    QSize outer;
+  };
+  const Row rows[] = {{"xp", OsVersion{5, 1}, {481, 289}},
+                      {"6.x", OsVersion{6, 1}, {490, 292}},
+                      {"5.0", OsVersion{5, 0}, {480, 281}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RecordingServices services;
+    services.version = row.version;
+    TForm1 form(&services);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.frameGeometry().size(), row.outer);
+    form.resize(600, 400);
+    QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(form.frameGeometry().size(), row.outer) << "Clear undoes the user's resize";
+  }
+  RecordingServices keeps;
+  keeps.version = OsVersion{5, 2};
+  TForm1 form(&keeps);
+  form.show();
+  EXPECT_EQ(form.size(), QSize(474, 255));
+}
+
+// --- Calculate ----------------------------------------------------------------------------------
+
+struct ExampleRow {
+  const char* name;
+  std::array<const char*, 9> fields;
+  QTime time;
+  bool box;
+  const char* trueNorth;
+  const char* azimuth;
+  const char* declination;
+  const char* altitude;
+};
+
+const ExampleRow kExamples[] = {
+    {"all empty, sun below the horizon",
+     {"", "", "", "", "", "", "", "", ""},
+     QTime(12, 0, 0),
+     true,
+     "58°18′22.86″(58.3064)",
+     "58°18′22.86″(58.3064)",
+     "-219°34′50.04″(-219.5805)",
+     "-40°48′57.67″(-40.816)"},
+    {"Tokyo at noon",
+     {"35", "40", "0", "139", "45", "0", "0", "0", "0"},
+     QTime(12, 0, 0),
+     true,
+     "198°16′38.18″(198.2773)",
+     "198°16′38.18″(198.2773)",
+     "6°54′26.58″(6.9074)",
+     "77°12′27.23″(77.2076)"},
+    {"Tokyo at 09:30 with a reference angle",
+     {"35", "40", "0", "139", "45", "0", "10", "30", "0"},
+     QTime(9, 30, 0),
+     false,
+     "114°27′51.3″(114.4642)",
+     "103°57′51.3″(103.9642)",
+     "",
+     "58°52′34.89″(58.8764)"},
+    {"latitude in the decimal form",
+     {"*35.666666666666664", "x", "y", "139", "45", "0", "0", "0", "0"},
+     QTime(12, 0, 0),
+     true,
+     "198°16′38.18″(198.2773)",
+     "198°16′38.18″(198.2773)",
+     "6°54′26.58″(6.9074)",
+     "77°12′27.23″(77.2076)"},
+};
+
+TEST_F(Form, CalculateFillsThePanelsAndDrawsTheNeedles) {
+  for (const ExampleRow& row : kExamples) {
+    SCOPED_TRACE(row.name);
+    Click(1);
+    SetObservation(QDate(2015, 6, 21), row.time, row.box);
+    TypeFields(row.fields);
+    Click(2);
+    EXPECT_TRUE(services.errors.empty());
+    EXPECT_EQ(PanelText(1), QString::fromUtf8(row.trueNorth));
+    EXPECT_EQ(PanelText(2), QString::fromUtf8(row.azimuth));
+    EXPECT_EQ(PanelText(3), QString::fromUtf8(row.declination));
+    EXPECT_EQ(PanelText(4), QString::fromUtf8(row.altitude));
+    for (int n = 1; n <= 9; ++n)
+      if (*row.fields[n - 1] == '\0') {
+        EXPECT_EQ(Edit(n)->text(), QStringLiteral("0"));
+      }
+    EXPECT_NE(form->CompassCard(), BareCompassCard());
+  }
+}
+
+TEST_F(Form, NeedlesOfTheMorningExampleEndWhereExpected) {
+  SetObservation(QDate(2015, 6, 21), QTime(9, 30, 0), false);
+  TypeFields({"35", "40", "0", "139", "45", "0", "10", "30", "0"});
+  Click(2);
+  const QImage& card = form->CompassCard();
+  EXPECT_EQ(card.pixel(167, 117) & 0xFFFFFF, 0xFF0000u) << "red needle at A";
+  EXPECT_EQ(card.pixel(163, 129) & 0xFFFFFF, 0x0000FFu) << "blue needle at N";
+  QImage expected = BareCompassCard();
+  DrawCompass(expected, CompassNeedles{114.4642, 103.9642});
+  EXPECT_EQ(card, expected);
+}
+
+TEST_F(Form, ConversionFailureStopsAfterTheFieldsWereFilled) {
+  SetObservation(QDate(2015, 6, 21), QTime(12, 0, 0), true);
+  TypeFields({"35", "40", "0", "139", "45", "0", "0", "0", "0"});
+  Click(2);
+  const QString previousNorth = PanelText(1);
+  const QImage previousCard = form->CompassCard();
+  ASSERT_FALSE(PanelText(3).isEmpty());
+
+  TypeFields({"35", "abc", "", "139", "", "0", "0", "0", ""});
+  Click(2);
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_EQ(services.errors[0].title, Title());
+  EXPECT_EQ(Title(), QStringLiteral("Window_tests"));
+  EXPECT_EQ(services.errors[0].message, QStringLiteral("'abc' は浮動小数点数ではありません."));
+  EXPECT_TRUE(PanelText(3).isEmpty()) << "emptied before reading";
+  EXPECT_EQ(PanelText(1), previousNorth);
+  EXPECT_EQ(form->CompassCard(), previousCard);
+  EXPECT_EQ(Edit(3)->text(), QStringLiteral("0"));
+  EXPECT_EQ(Edit(5)->text(), QStringLiteral("0"));
+  EXPECT_EQ(Edit(9)->text(), QStringLiteral("0"));
+}
+
+TEST_F(Form, StarAloneFailsNamingTheEmptyText) {
+  TypeFields({"*", "", "", "", "", "", "", "", ""});
+  Click(2);
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_EQ(services.errors[0].message, QStringLiteral("'' は浮動小数点数ではありません."));
+  EXPECT_TRUE(PanelText(1).isEmpty());
+  EXPECT_EQ(form->CompassCard(), BareCompassCard());
+}
+
+TEST_F(Form, MarkupInAMessageReachesTheBoxAsTyped) {
+  TypeFields({"<b>x</b>", "", "", "", "", "", "", "", ""});
+  Click(2);
+  ASSERT_EQ(services.errors.size(), 1u);
+  EXPECT_EQ(services.errors[0].message, QStringLiteral("'<b>x</b>' は浮動小数点数ではありません."));
+}
+
+// --- Copy ---------------------------------------------------------------------------------------
+
+TEST_F(Form, CopyPutsTheReportWithCrLfOnTheClipboard) {
+  SetObservation(QDate(2015, 6, 21), QTime(12, 0, 0), true);
+  TypeFields({"35", "40", "0", "139", "45", "0", "0", "0", "0"});
+  Click(2);
+  Click(4);
+  const QString ticked = QStringLiteral(
+      "測定年月日：2015年6月21日\r\n"
+      "測定時刻：12時0分0秒\r\n"
+      "緯　度：35°40′0″\r\n"
+      "経　度：139°45′0″\r\n"
+      "基準点と太陽間の角度：0°0′0″\r\n"
+      "基準点と真北間の角度：198°16′38.18″(198.2773)\r\n"
+      "太陽の方位角：198°16′38.18″(198.2773)\r\n"
+      "太陽の高度：77°12′27.23″(77.2076)\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            ticked + QStringLiteral("磁気偏角：6°54′26.58″(6.9074)\r\n"));
+
+  QTest::mouseClick(Box(), Qt::LeftButton);  // unticked: eight lines
+  Click(4);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), ticked);
+}
+
+TEST_F(Form, CopyTakesTheDecimalFormFromTheLastCalculation) {
+  SetObservation(QDate(2015, 6, 21), QTime(12, 0, 0), false);
+  TypeFields({"*35.5", "", "", "139", "45", "0", "0", "0", "0"});
+  Click(2);
+  TypeFields({"36", "1", "2", "139", "45", "0", "0", "0", "0"});
+  Click(4);
+  const QString text = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(text.contains(QStringLiteral("\r\n緯　度：35.5°\r\n経　度：139°45′0″\r\n")))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
+  EXPECT_EQ(text.count(QStringLiteral("\r\n")), 8);
+}
+
+// --- declination box, Help, card ----------------------------------------------------------------
+
+TEST_F(Form, UntickingTheBoxEmptiesTheDeclinationOnlyAndTickingDoesNothing) {
+  SetObservation(QDate(2015, 6, 21), QTime(12, 0, 0), true);
+  TypeFields({"35", "40", "0", "139", "45", "0", "0", "0", "0"});
+  Click(2);
+  ASSERT_FALSE(PanelText(3).isEmpty());
+  QTest::mouseClick(Box(), Qt::LeftButton);
+  EXPECT_TRUE(PanelText(3).isEmpty());
+  EXPECT_FALSE(PanelText(1).isEmpty());
+  QTest::mouseClick(Box(), Qt::LeftButton);
+  EXPECT_TRUE(Box()->isChecked());
+  EXPECT_TRUE(PanelText(3).isEmpty()) << "shown again only by the next Calculate";
+}
+
+class HelpCommand : public Form {
+ protected:
+  void SetUp() override {
+    Form::SetUp();
+    previous = QDir::currentPath();
+    ASSERT_TRUE(work.isValid() && program.isValid());
+    QDir::setCurrent(work.path());
+    services.programDirectory = program.path();
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+  static void WritePage(const QString& folder) {
+    QDir(folder).mkpath(QStringLiteral("help"));
+    QFile page(folder + QStringLiteral("/help/help.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html></html>");
+  }
+  QString previous;
+  QTemporaryDir work;
+  QTemporaryDir program;
+};
+
+TEST_F(HelpCommand, OpensThePageInTheWorkingDirectoryFirst) {
+  WritePage(work.path());
+  WritePage(program.path());
+  Click(3);
+  ASSERT_EQ(services.opened.size(), 1u);
+  EXPECT_EQ(services.opened[0], QDir(work.path()).absoluteFilePath("help/help.htm"));
+}
+
+TEST_F(HelpCommand, FallsBackToThePageBesideTheProgram) {
+  WritePage(program.path());
+  Click(3);
+  ASSERT_EQ(services.opened.size(), 1u);
+  EXPECT_EQ(services.opened[0], QDir(program.path()).absoluteFilePath("help/help.htm"));
+}
+
+TEST_F(HelpCommand, DoesNothingWithoutAPage) {
+  QDir(work.path()).mkpath(QStringLiteral("help/help.htm/"));  // a folder is not the page
+  Click(3);
+  EXPECT_TRUE(services.opened.empty());
+  EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(Form, DoubleClickCopiesTheCardAsItStands) {
+  QWidget* image = Control<QWidget>("Image1");
+  QTest::mouseDClick(image, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            BareCompassCard());
+
+  SetObservation(QDate(2015, 6, 21), QTime(9, 30, 0), false);
+  TypeFields({"35", "40", "0", "139", "45", "0", "10", "30", "0"});
+  Click(2);
+  QTest::mouseDClick(image, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            form->CompassCard());
+}
+
+// --- the error box ------------------------------------------------------------------------------
+
+TEST(ErrorBox, ShowsThePlainMessageWithErrorIconAndOk) {
+  const auto box = MakeErrorBox(nullptr, QStringLiteral("Azimira"), QStringLiteral("<b>x</b>."));
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->text(), QStringLiteral("<b>x</b>."));
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Azimira"));
+}
+
+TEST(ErrorBox, TitleFromTheExecutableName) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"/usr/bin/azimira", "Azimira"},
+      {"C:/Tools/AZIMIRA.EXE", "Azimira"},
+      {"/opt/x/my.tool.exe", "My"},
+      {"/opt/x/aZIMIRA", "Azimira"},
+  };
+  for (const auto& [path, title] : rows)
+    EXPECT_EQ(ErrorBoxTitle(QString::fromLatin1(path)), QString::fromLatin1(title)) << path;
+}
+
+TEST(ErrorBox, FullStopAppendedAfterCharactersBeyondIt) {
+  const std::pair<QString, QString> rows[] = {
+      {QStringLiteral("浮動小数点数のオーバーフロー"),
+       QStringLiteral("浮動小数点数のオーバーフロー.")},
+      {QStringLiteral("ends in a letter"), QStringLiteral("ends in a letter.")},
+      {QStringLiteral("ends in a stop."), QStringLiteral("ends in a stop.")},
+      {QStringLiteral("ends in a comma,"), QStringLiteral("ends in a comma,")},
+      {QStringLiteral("digit 0"), QStringLiteral("digit 0.")},
+      {QStringLiteral("slash /"), QStringLiteral("slash /.")},
+      {QStringLiteral("emoji \U0001F600"), QStringLiteral("emoji \U0001F600.")},
+      {QString(), QString()},
+  };
+  for (const auto& [message, shown] : rows)
+    EXPECT_EQ(ErrorBoxMessage(message), shown) << message.toStdString();
+}
+
+}  // namespace
+}  // namespace azimira
