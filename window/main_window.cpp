@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -260,6 +261,8 @@ void TForm1::BuildControls() {
   DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
   DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
   DateTimePicker1->setCalendarPopup(true);
+  // The calendar speaks Japanese, like the rest of the window, whatever the user's locale.
+  DateTimePicker1->calendarWidget()->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
   DateTimePicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
   DateTimePicker1->setGeometry(77, 7, 80, 20);
 
