@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -109,7 +110,9 @@ int SingleObservation(const std::optional<std::string>& dateText,
 
 int Batch(const std::string& path, std::istream& in, std::ostream& out, std::ostream& err) {
   if (path == "-") return RunBatch(in, out, err);
-  std::ifstream file(path, std::ios::binary);
+  // The path arrives as UTF-8; a u8 path is opened by its wide name on Windows.
+  std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                     std::ios::binary);
   if (!file.is_open()) {
     err << "azimira-cli: cannot open '" << path << "': " << std::strerror(errno) << "\n";
     return kUsageError;
