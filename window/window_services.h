@@ -41,8 +41,8 @@ std::unique_ptr<QMessageBox> MakeErrorBox(QWidget* owner, const QString& title,
                                           const QString& message);
 
 // The error box's title from the executable's path: its file name up to the first ".", the
-// first character in upper case and every one after it in lower case ("azimira" and
-// "AZIMIRA.EXE" both give "Azimira").
+// first character as it stands and every one after it in lower case ("AZIMIRA.EXE" gives
+// "Azimira", "azimira" gives "azimira").
 QString ErrorBoxTitle(const QString& executablePath);
 
 // The message as the error box shows it: a "." is appended when the code point of the last

@@ -376,7 +376,7 @@ TEST_F(Form, ConversionFailureStopsAfterTheFieldsWereFilled) {
   Click(2);
   ASSERT_EQ(services.errors.size(), 1u);
   EXPECT_EQ(services.errors[0].title, Title());
-  EXPECT_EQ(Title(), QStringLiteral("Window_tests"));
+  EXPECT_EQ(Title(), QStringLiteral("window_tests"));
   EXPECT_EQ(services.errors[0].message, QStringLiteral("'abc' は浮動小数点数ではありません."));
   EXPECT_TRUE(PanelText(3).isEmpty()) << "emptied before reading";
   EXPECT_EQ(PanelText(1), previousNorth);
@@ -524,10 +524,11 @@ TEST(ErrorBox, ShowsThePlainMessageWithErrorIconAndOk) {
 
 TEST(ErrorBox, TitleFromTheExecutableName) {
   const std::pair<const char*, const char*> rows[] = {
-      {"/usr/bin/azimira", "Azimira"},
+      {"/usr/bin/azimira", "azimira"},
       {"C:/Tools/AZIMIRA.EXE", "Azimira"},
-      {"/opt/x/my.tool.exe", "My"},
-      {"/opt/x/aZIMIRA", "Azimira"},
+      {"C:/Tools/Azimira.exe", "Azimira"},
+      {"/opt/x/my.tool.exe", "my"},
+      {"/opt/x/aZIMIRA", "azimira"},
   };
   for (const auto& [path, title] : rows)
     EXPECT_EQ(ErrorBoxTitle(QString::fromLatin1(path)), QString::fromLatin1(title)) << path;
