@@ -524,10 +524,8 @@ TEST(ErrorBox, ShowsThePlainMessageWithErrorIconAndOk) {
 
 TEST(ErrorBox, TitleFromTheExecutableName) {
   const std::pair<const char*, const char*> rows[] = {
-      {"/usr/bin/azimira", "azimira"},
-      {"C:/Tools/AZIMIRA.EXE", "Azimira"},
-      {"C:/Tools/Azimira.exe", "Azimira"},
-      {"/opt/x/my.tool.exe", "my"},
+      {"/usr/bin/azimira", "azimira"},     {"C:/Tools/AZIMIRA.EXE", "Azimira"},
+      {"C:/Tools/Azimira.exe", "Azimira"}, {"/opt/x/my.tool.exe", "my"},
       {"/opt/x/aZIMIRA", "azimira"},
   };
   for (const auto& [path, title] : rows)
