@@ -41,11 +41,11 @@ enum EditIndex { kLatDeg, kLatMin, kLatSec, kLonDeg, kLonMin, kLonSec, kRefDeg, 
 enum PanelIndex { kTrueNorthPanel, kAzimuthPanel, kDeclinationPanel, kAltitudePanel };
 
 struct CoreState {
-  std::array<std::string, 9> edits;  // Edit1 .. Edit9, UTF-8
-  CalendarDate date;                 // DateTimePicker1
-  ClockTime time;                    // DateTimePicker2
-  bool declinationBox = false;       // CheckBox1
-  std::array<std::string, 4> panels; // Panel1 (N), Panel2 (A), Panel3 (declination), Panel4 (h)
+  std::array<std::string, 9> edits;   // Edit1 .. Edit9, UTF-8
+  CalendarDate date;                  // DateTimePicker1
+  ClockTime time;                     // DateTimePicker2
+  bool declinationBox = false;        // CheckBox1
+  std::array<std::string, 4> panels;  // Panel1 (N), Panel2 (A), Panel3 (declination), Panel4 (h)
   DecimalEntryMemo memo;
 };
 

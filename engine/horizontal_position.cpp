@@ -71,8 +71,8 @@ SolarSolution ComputeAltitude(const SolarObservation& observation,
   const long double phi = Radians(observation.latitude);
   const long double h = Radians(hourAngle);
 
-  s.geometricAltitude = StoreChecked(
-      Degrees(asinl(Sin(delta) * Sin(phi) + Cos(delta) * Cos(phi) * Cos(h))), watch);
+  s.geometricAltitude =
+      StoreChecked(Degrees(asinl(Sin(delta) * Sin(phi) + Cos(delta) * Cos(phi) * Cos(h))), watch);
 
   // 0.0167 / tan(h0 + 8.6 / (h0 + 4.4)) with the argument in degrees; 8.6° is
   // 0.15009831567151234 rad. Applied at every altitude, below the horizon too.
