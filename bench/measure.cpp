@@ -73,12 +73,16 @@ std::optional<RunResult> RunOnce(char** argv) {
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     pending.append(buffer, static_cast<size_t>(got));
-    size_t lineEnd;
-    while ((lineEnd = pending.find('\n')) != std::string::npos) {
-      if (pending.starts_with("first-paint ")) paintNs = std::atoll(pending.c_str() + 12);
-      pending.erase(0, lineEnd + 1);
+    size_t lineStart = 0, lineEnd;
+    while ((lineEnd = pending.find('\n', lineStart)) != std::string::npos) {
+      if (pending.compare(lineStart, 12, "first-paint ") == 0) {
+        paintNs = std::atoll(pending.c_str() + lineStart + 12);
+      }
+      lineStart = lineEnd + 1;
     }
-    if (pending.size() > 4096 && !pending.starts_with("first-paint")) pending.clear();
+    pending.erase(0, lineStart);
+    // A long unfinished line cannot be a mark; drop it so a big output costs no memory.
+    if (pending.size() > 64 && !pending.starts_with("first-paint")) pending.clear();
   }
   close(pipeFds[0]);
   int status = 0;
