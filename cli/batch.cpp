@@ -209,7 +209,15 @@ class BatchRunner {
 
   // Writes a field, quoted only when it holds a comma, a quote or a line end.
   void WriteField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // A plain loop: find_first_of looks each character up in the set with a library call.
+    bool plain = true;
+    for (const char c : text) {
+      if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+        plain = false;
+        break;
+      }
+    }
+    if (plain) {
       output_ += text;
       return;
     }

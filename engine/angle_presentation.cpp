@@ -150,21 +150,36 @@ double Store(long double value) {
 
 }  // namespace
 
-std::string FormatNumber(double value, std::string_view decimalSeparator) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (value == 0) return "0";
+namespace {
+
+// Appends the text of FormatNumber to text.
+void AppendNumber(std::string& text, double value, std::string_view decimalSeparator) {
+  if (std::isnan(value)) {
+    text += "NAN";
+    return;
+  }
+  if (std::isinf(value)) {
+    text += value < 0 ? "-INF" : "INF";
+    return;
+  }
+  if (value == 0) {
+    text += '0';
+    return;
+  }
 
   const RoundedDigits r = RoundTo15(std::fabs(value));
-  std::string text;
-  text.reserve(32);
   if (value < 0) text += '-';
 
   // The notation is chosen on the rounded value: [0.0001, 1e15) is written in full.
   if (r.exponent >= -4 && r.exponent < 15) {
     if (r.exponent >= 0) {
       const int integerDigits = r.exponent + 1;
-      for (int i = 0; i < integerDigits; ++i) text += i < r.count ? r.digits[i] : '0';
+      if (r.count >= integerDigits) {
+        text.append(r.digits, r.digits + integerDigits);
+      } else {
+        text.append(r.digits, r.digits + r.count);
+        text.append(static_cast<std::size_t>(integerDigits - r.count), '0');
+      }
       if (r.count > integerDigits) {
         text += decimalSeparator;
         text.append(r.digits + integerDigits, r.digits + r.count);
@@ -183,8 +198,17 @@ std::string FormatNumber(double value, std::string_view decimalSeparator) {
     }
     text += 'E';
     if (r.exponent < 0) text += '-';
-    text += std::to_string(std::abs(r.exponent));
+    char exponent[8];
+    const auto end = std::to_chars(exponent, exponent + sizeof exponent, std::abs(r.exponent)).ptr;
+    text.append(exponent, end);
   }
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view decimalSeparator) {
+  std::string text;
+  AppendNumber(text, value, decimalSeparator);
   return text;
 }
 
@@ -217,15 +241,16 @@ AngleReading MakeAngleReading(double x, std::string_view decimalSeparator) {
       Store((scaled - wholeScaled >= 0.5L ? wholeScaled + 1.0L : wholeScaled) / 10000.0L);
   watch.Check();
 
-  reading.text.reserve(64);
-  reading.text += FormatNumber(reading.wholeDegrees, decimalSeparator);
-  reading.text += "\u00B0";
-  reading.text += FormatNumber(reading.minutes, decimalSeparator);
-  reading.text += "\u2032";
-  reading.text += FormatNumber(reading.seconds, decimalSeparator);
-  reading.text += "\u2033(";
-  reading.text += FormatNumber(reading.decimal, decimalSeparator);
-  reading.text += ")";
+  std::string& text = reading.text;
+  text.reserve(48 + 4 * decimalSeparator.size());
+  AppendNumber(text, reading.wholeDegrees, decimalSeparator);
+  text += "\u00B0";
+  AppendNumber(text, reading.minutes, decimalSeparator);
+  text += "\u2032";
+  AppendNumber(text, reading.seconds, decimalSeparator);
+  text += "\u2033(";
+  AppendNumber(text, reading.decimal, decimalSeparator);
+  text += ')';
   return reading;
 }
 

@@ -54,8 +54,14 @@ const char* FloatingPointFaultMessage(FloatingPointFaultKind kind) {
 FloatingPointFault::FloatingPointFault(FloatingPointFaultKind kind)
     : std::runtime_error(FloatingPointFaultMessage(kind)), kind_(kind) {}
 
-FloatingPointWatch::FloatingPointWatch() {
-  ClearWatchedFlags();
+FloatingPointWatch::FloatingPointWatch(bool everyStep) : everyStep_(everyStep) {
+  // Flags stay raised until cleared; most calls find them clear, and reading them costs far
+  // less than clearing them.
+  if (RaisedWatchedFlags() != 0) ClearWatchedFlags();
+}
+
+bool FloatingPointWatch::Raised() const {
+  return RaisedWatchedFlags() != 0;
 }
 
 void FloatingPointWatch::Check() const {
@@ -64,15 +70,6 @@ void FloatingPointWatch::Check() const {
   if (raised & FE_DIVBYZERO) throw FloatingPointFault(FloatingPointFaultKind::DivisionByZero);
   if (raised & FE_INVALID) throw FloatingPointFault(FloatingPointFaultKind::InvalidOperation);
   throw FloatingPointFault(FloatingPointFaultKind::Overflow);
-}
-
-double StoreChecked(long double value, const FloatingPointWatch& watch) {
-  double stored = static_cast<double>(value);
-  // The empty asm pins the narrowing store before the flag test; without it the compiler
-  // may move the conversion past the call, and its overflow would go unnoticed.
-  asm volatile("" : "+m"(stored));
-  watch.Check();
-  return stored;
 }
 
 }  // namespace azimira

@@ -23,15 +23,51 @@ class FloatingPointFault : public std::runtime_error {
 
 // Watches the floating-point status flags over a stretch of computation: construction
 // clears the division-by-zero, invalid and overflow flags; Check() throws the fault whose
-// flag has been raised since (division by zero first, then invalid, then overflow).
+// flag has been raised since (division by zero first, then invalid, then overflow). With
+// everyStep, StoreChecked looks after every stored quantity; otherwise the caller looks once
+// at the end (see RunWatched).
 class FloatingPointWatch {
  public:
-  FloatingPointWatch();
+  explicit FloatingPointWatch(bool everyStep = true);
   void Check() const;
+  bool Raised() const;
+  bool everyStep() const { return everyStep_; }
+  // Check() for a watch of every step; nothing otherwise.
+  void CheckStep() const {
+    if (everyStep_) Check();
+  }
+
+ private:
+  bool everyStep_;
 };
 
-// Stores an extended-precision value as the double it names, then checks the watch, so a
-// fault of the expression or of the narrowing itself (overflow) is raised at that step.
-double StoreChecked(long double value, const FloatingPointWatch& watch);
+// Stores an extended-precision value as the double it names, then, for a watch of every
+// step, checks it, so a fault of the expression or of the narrowing itself (overflow) is
+// raised at that step.
+inline double StoreChecked(long double value, const FloatingPointWatch& watch) {
+  double stored = static_cast<double>(value);
+  // The empty asm pins the narrowing store before the flag test; without it the compiler
+  // may move the conversion past the test, and its overflow would go unnoticed.
+  asm volatile("" : "+m"(stored));
+  watch.CheckStep();
+  return stored;
+}
+
+// Runs compute(watch) and returns its result. The flags are looked at once, after the whole
+// computation; only when a fault was raised is it run again with a look after every stored
+// quantity, so the fault thrown is the first in evaluation order. compute must be free of
+// side effects and loops that a NaN or an infinity could keep going.
+template <typename Compute>
+auto RunWatched(const Compute& compute) {
+  {
+    const FloatingPointWatch once(false);
+    auto result = compute(once);
+    if (!once.Raised()) return result;
+  }
+  const FloatingPointWatch everyStep(true);
+  auto result = compute(everyStep);
+  everyStep.Check();
+  return result;
+}
 
 }  // namespace azimira

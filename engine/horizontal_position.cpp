@@ -22,66 +22,68 @@ long double Degrees(long double radians) {
 
 SolarSolution ComputeAzimuth(const SolarObservation& observation, const TimeArgument& time,
                              const SolarCoordinates& coordinates) {
-  const FloatingPointWatch watch;
-  SolarSolution s;
-  const long double t = time.T;
+  return RunWatched([&](const FloatingPointWatch& watch) {
+    SolarSolution s;
+    const long double t = time.T;
 
-  // Mean sidereal time; 325.4606 already holds the -135° of the nine-hour zone offset.
-  s.siderealTime = StoreChecked(325.4606L + 360.007700536L * t + 0.00000003879L * t * t +
-                                    360.0L * static_cast<long double>(time.hours) / 24.0L +
-                                    static_cast<long double>(observation.longitude),
-                                watch);
-  if (s.siderealTime >= 360) {
-    const long double theta = s.siderealTime;
-    s.siderealTime = StoreChecked(theta - 360.0L * truncl(theta / 360.0L), watch);
-  }
+    // Mean sidereal time; 325.4606 already holds the -135° of the nine-hour zone offset.
+    s.siderealTime = StoreChecked(325.4606L + 360.007700536L * t + 0.00000003879L * t * t +
+                                      360.0L * static_cast<long double>(time.hours) / 24.0L +
+                                      static_cast<long double>(observation.longitude),
+                                  watch);
+    if (s.siderealTime >= 360) {
+      const long double theta = s.siderealTime;
+      s.siderealTime = StoreChecked(theta - 360.0L * truncl(theta / 360.0L), watch);
+    }
 
-  s.hourAngle = StoreChecked(static_cast<long double>(s.siderealTime) -
-                                 static_cast<long double>(coordinates.rightAscension),
-                             watch);
+    s.hourAngle = StoreChecked(static_cast<long double>(s.siderealTime) -
+                                   static_cast<long double>(coordinates.rightAscension),
+                               watch);
 
-  const long double delta = Radians(coordinates.declination);
-  const long double phi = Radians(observation.latitude);
-  const long double hourAngle = Radians(s.hourAngle);
-  const double q =
-      StoreChecked(Sin(delta) * Cos(phi) - Cos(delta) * Sin(phi) * Cos(hourAngle), watch);
+    const long double delta = Radians(coordinates.declination);
+    const long double phi = Radians(observation.latitude);
+    const long double hourAngle = Radians(s.hourAngle);
+    const double q =
+        StoreChecked(Sin(delta) * Cos(phi) - Cos(delta) * Sin(phi) * Cos(hourAngle), watch);
 
-  // The sign of q is decided before anything is divided by it.
-  const long double sinH = Sin(hourAngle);
-  if (q > 0) {
-    s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)), watch);
-  } else if (q < 0) {
-    s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)) + 180.0L, watch);
-  } else {
-    s.azimuth = sinH > 0 ? -90.0 : (sinH < 0 ? 90.0 : 0.0);
-    watch.Check();
-  }
+    // The sign of q is decided before anything is divided by it.
+    const long double sinH = Sin(hourAngle);
+    if (q > 0) {
+      s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)), watch);
+    } else if (q < 0) {
+      s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)) + 180.0L, watch);
+    } else {
+      s.azimuth = sinH > 0 ? -90.0 : (sinH < 0 ? 90.0 : 0.0);
+      watch.CheckStep();
+    }
 
-  s.trueNorthAngle = StoreChecked(
-      static_cast<long double>(s.azimuth) + static_cast<long double>(observation.referenceAngle),
-      watch);
-  return s;
+    s.trueNorthAngle = StoreChecked(
+        static_cast<long double>(s.azimuth) + static_cast<long double>(observation.referenceAngle),
+        watch);
+    return s;
+  });
 }
 
 SolarSolution ComputeAltitude(const SolarObservation& observation,
                               const SolarCoordinates& coordinates, double hourAngle) {
-  const FloatingPointWatch watch;
-  SolarSolution s;
-  const long double delta = Radians(coordinates.declination);
-  const long double phi = Radians(observation.latitude);
-  const long double h = Radians(hourAngle);
+  return RunWatched([&](const FloatingPointWatch& watch) {
+    SolarSolution s;
+    const long double delta = Radians(coordinates.declination);
+    const long double phi = Radians(observation.latitude);
+    const long double h = Radians(hourAngle);
 
-  s.geometricAltitude =
-      StoreChecked(Degrees(asinl(Sin(delta) * Sin(phi) + Cos(delta) * Cos(phi) * Cos(h))), watch);
+    s.geometricAltitude =
+        StoreChecked(Degrees(asinl(Sin(delta) * Sin(phi) + Cos(delta) * Cos(phi) * Cos(h))), watch);
 
-  // 0.0167 / tan(h0 + 8.6 / (h0 + 4.4)) with the argument in degrees; 8.6° is
-  // 0.15009831567151234 rad. Applied at every altitude, below the horizon too.
-  const long double h0 = s.geometricAltitude;
-  s.refraction =
-      StoreChecked(0.0167L / Tan(0.15009831567151234L / (h0 + 4.4L) + h0 * kPi / 180.0L), watch);
+    // 0.0167 / tan(h0 + 8.6 / (h0 + 4.4)) with the argument in degrees; 8.6° is
+    // 0.15009831567151234 rad. Applied at every altitude, below the horizon too.
+    const long double h0 = s.geometricAltitude;
+    s.refraction =
+        StoreChecked(0.0167L / Tan(0.15009831567151234L / (h0 + 4.4L) + h0 * kPi / 180.0L), watch);
 
-  s.altitude = StoreChecked(h0 + static_cast<long double>(s.refraction), watch);
-  return s;
+    s.altitude = StoreChecked(h0 + static_cast<long double>(s.refraction), watch);
+    return s;
+  });
 }
 
 }  // namespace azimira

@@ -60,36 +60,37 @@ double ReduceLongitude(double lambda, const FloatingPointWatch& watch) {
 }  // namespace
 
 SolarCoordinates ComputeSolarCoordinates(double T) {
-  const FloatingPointWatch watch;
-  SolarCoordinates c;
-  const long double t = T;
+  return RunWatched([&](const FloatingPointWatch& watch) {
+    SolarCoordinates c;
+    const long double t = T;
 
-  long double lambda =
-      280.4603L + 360.00769L * t + (1.9146L - 0.00005L * t) * SinDegrees(359.991L * t + 357.538L);
-  for (const PeriodicTerm& term : kPeriodicTerms) {
-    lambda += term.coefficient * SinDegrees(term.rate * t + term.phase);
-  }
-  c.eclipticLongitude = ReduceLongitude(StoreChecked(lambda, watch), watch);
+    long double lambda =
+        280.4603L + 360.00769L * t + (1.9146L - 0.00005L * t) * SinDegrees(359.991L * t + 357.538L);
+    for (const PeriodicTerm& term : kPeriodicTerms) {
+      lambda += term.coefficient * SinDegrees(term.rate * t + term.phase);
+    }
+    c.eclipticLongitude = ReduceLongitude(StoreChecked(lambda, watch), watch);
 
-  c.obliquity = StoreChecked(23.439291L - 0.000130042L * t, watch);
+    c.obliquity = StoreChecked(23.439291L - 0.000130042L * t, watch);
 
-  const long double lambdaRad = static_cast<long double>(c.eclipticLongitude) * kPi / 180.0L;
-  const long double epsilonRad = static_cast<long double>(c.obliquity) * kPi / 180.0L;
+    const long double lambdaRad = static_cast<long double>(c.eclipticLongitude) * kPi / 180.0L;
+    const long double epsilonRad = static_cast<long double>(c.obliquity) * kPi / 180.0L;
 
-  // R is the principal value; the half of the ecliptic and the sign of R pick the quadrant.
-  // R is exactly 0 only at λ = 0, the equinox, where α is 0, so there R = 0 is taken with the
-  // positive values (adding 180 would put the sun on the opposite side of the sky). In the
-  // second half tan λ never vanishes in this arithmetic, so R = 0 cannot arise there.
-  const double R = StoreChecked(atanl(Tan(lambdaRad) * Cos(epsilonRad)) * 180.0L / kPi, watch);
-  const long double r = R;
-  if (c.eclipticLongitude < 180) {
-    c.rightAscension = R >= 0 ? R : StoreChecked(r + 180.0L, watch);
-  } else {
-    c.rightAscension = StoreChecked(R > 0 ? r + 180.0L : r + 360.0L, watch);
-  }
+    // R is the principal value; the half of the ecliptic and the sign of R pick the quadrant.
+    // R is exactly 0 only at λ = 0, the equinox, where α is 0, so there R = 0 is taken with the
+    // positive values (adding 180 would put the sun on the opposite side of the sky). In the
+    // second half tan λ never vanishes in this arithmetic, so R = 0 cannot arise there.
+    const double R = StoreChecked(atanl(Tan(lambdaRad) * Cos(epsilonRad)) * 180.0L / kPi, watch);
+    const long double r = R;
+    if (c.eclipticLongitude < 180) {
+      c.rightAscension = R >= 0 ? R : StoreChecked(r + 180.0L, watch);
+    } else {
+      c.rightAscension = StoreChecked(R > 0 ? r + 180.0L : r + 360.0L, watch);
+    }
 
-  c.declination = StoreChecked(asinl(Sin(lambdaRad) * Sin(epsilonRad)) * 180.0L / kPi, watch);
-  return c;
+    c.declination = StoreChecked(asinl(Sin(lambdaRad) * Sin(epsilonRad)) * 180.0L / kPi, watch);
+    return c;
+  });
 }
 
 }  // namespace azimira

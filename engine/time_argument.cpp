@@ -48,46 +48,47 @@ double DeltaTFor(double adjustedYear) {
 }  // namespace
 
 TimeArgument ComputeTimeArgument(const SolarObservation& observation) {
-  const FloatingPointWatch watch;
-  TimeArgument t;
+  return RunWatched([&](const FloatingPointWatch& watch) {
+    TimeArgument t;
 
-  t.hours = StoreChecked(static_cast<long double>(observation.hour) +
-                             static_cast<long double>(observation.minute) / 60.0L +
-                             static_cast<long double>(observation.second) / 3600.0L,
-                         watch);
+    t.hours = StoreChecked(static_cast<long double>(observation.hour) +
+                               static_cast<long double>(observation.minute) / 60.0L +
+                               static_cast<long double>(observation.second) / 3600.0L,
+                           watch);
 
-  // January and February count as months 13 and 14 of the previous year. The two tests are
-  // separate: a January date has become month 13 before February is looked for.
-  double Y = observation.year;
-  double M = observation.month;
-  if (M == 1) {
-    M = 13;
-    Y = StoreChecked(static_cast<long double>(Y) - 1.0L, watch);
-  }
-  if (M == 2) {
-    M = 14;
-    Y = StoreChecked(static_cast<long double>(Y) - 1.0L, watch);
-  }
-  t.adjustedYear = Y;
-  t.adjustedMonth = M;
+    // January and February count as months 13 and 14 of the previous year. The two tests are
+    // separate: a January date has become month 13 before February is looked for.
+    double Y = observation.year;
+    double M = observation.month;
+    if (M == 1) {
+      M = 13;
+      Y = StoreChecked(static_cast<long double>(Y) - 1.0L, watch);
+    }
+    if (M == 2) {
+      M = 14;
+      Y = StoreChecked(static_cast<long double>(Y) - 1.0L, watch);
+    }
+    t.adjustedYear = Y;
+    t.adjustedMonth = M;
 
-  t.deltaT = DeltaTFor(Y);
+    t.deltaT = DeltaTFor(Y);
 
-  const long double y = Y;
-  const long double m = M;
-  t.dayCount = StoreChecked(floorl(3.0L * (m + 1.0L) / 5.0L) +
-                                ((y - 2000.0L) * 365.0L + 30.0L * m +
-                                 static_cast<long double>(observation.day) - 33.875L) +
-                                floorl((y - 2000.0L) / 4.0L),
-                            watch);
+    const long double y = Y;
+    const long double m = M;
+    t.dayCount = StoreChecked(floorl(3.0L * (m + 1.0L) / 5.0L) +
+                                  ((y - 2000.0L) * 365.0L + 30.0L * m +
+                                   static_cast<long double>(observation.day) - 33.875L) +
+                                  floorl((y - 2000.0L) / 4.0L),
+                              watch);
 
-  t.days = StoreChecked(static_cast<long double>(t.hours) / 24.0L +
-                            static_cast<long double>(t.dayCount) +
-                            static_cast<long double>(t.deltaT) / 86400.0L,
-                        watch);
+    t.days = StoreChecked(static_cast<long double>(t.hours) / 24.0L +
+                              static_cast<long double>(t.dayCount) +
+                              static_cast<long double>(t.deltaT) / 86400.0L,
+                          watch);
 
-  t.T = StoreChecked(static_cast<long double>(t.days) / 365.25L, watch);
-  return t;
+    t.T = StoreChecked(static_cast<long double>(t.days) / 365.25L, watch);
+    return t;
+  });
 }
 
 }  // namespace azimira
