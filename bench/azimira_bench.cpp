@@ -10,6 +10,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,19 +171,38 @@ std::string FieldBook() {
   return csv;
 }
 
-// The batch reader end to end on the field book: CSV in, CSV out, in memory.
+// Counts what is written and keeps nothing, so the batch is measured without the cost of
+// growing a 15 MB string.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::streamsize count = 0;
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) ++count;
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    count += n;
+    return n;
+  }
+};
+
+// The batch reader end to end on the field book: CSV in from memory, CSV out counted.
 void BM_Batch100k(benchmark::State& state) {
   static const std::string book = FieldBook();
   for (auto _ : state) {
     std::istringstream in(book);
-    std::ostringstream out, err;
+    CountingBuffer sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
     const int status = azimira::RunBatch(in, out, err);
     if (status != 0) {
       state.SkipWithError(
           ("batch exit status " + std::to_string(status) + ": " + err.str()).c_str());
       break;
     }
-    benchmark::DoNotOptimize(out.str().size());
+    benchmark::DoNotOptimize(sink.count);
   }
   state.counters["rows/s"] = benchmark::Counter(
       static_cast<double>(kBatchRows) * state.iterations(), benchmark::Counter::kIsRate);
