@@ -110,9 +110,10 @@ class BatchRunner {
   void Field(const char* data, std::size_t size) {
     if (stop_) return;
     if (fieldCount_ == 0) rowLine_ = line_;
-    // Line ends inside quoted fields still count as lines of the file.
+    afterCr_ = false;
+    // Line ends inside quoted fields still count as lines of the file: LF, CR LF or CR alone.
     for (std::size_t i = 0; i < size; ++i) {
-      if (data[i] == '\n') ++line_;
+      if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))) ++line_;
     }
     // Only the columns of a well-formed row are kept; the rest are counted.
     if (fieldCount_ < fields_.size()) {
@@ -134,7 +135,14 @@ class BatchRunner {
       }
     }
     fieldCount_ = 0;
-    if (terminator == '\n') ++line_;
+    // Each line end is reported on its own; CR LF counts as one line, CR or LF alone as one.
+    if (terminator == '\r') {
+      ++line_;
+      afterCr_ = true;
+    } else {
+      if (terminator == '\n' && !afterCr_) ++line_;
+      afterCr_ = false;
+    }
   }
 
   void Header() {
@@ -250,6 +258,7 @@ class BatchRunner {
   std::size_t fieldCount_ = 0;
   long long line_ = 1;     // the line the parser has reached
   long long rowLine_ = 1;  // the line the current row began on
+  bool afterCr_ = false;   // the last line end reported was a CR
   bool headerSeen_ = false;
   bool stop_ = false;
   bool anyFailed_ = false;

@@ -117,6 +117,8 @@ CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator
 
     outcome.trueNorthNeedle = trueNorth.decimal;
     outcome.azimuthNeedle = azimuth.decimal;
+  } catch (const EntryError& failure) {
+    outcome.error = failure.message();
   } catch (const std::exception& failure) {
     outcome.error = failure.what();
   }

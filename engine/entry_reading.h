@@ -4,14 +4,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace azimira {
 
 // A field text that is not a number, or a number that does not fit a double. what() is the
 // window's message (UTF-8, without a final ".").
+// message() is the whole text, also when the field text held a NUL character (what() stops
+// at the first one).
 class EntryError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EntryError(std::string message)
+      : std::runtime_error(message), message_(std::move(message)) {}
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 // "'text' は浮動小数点数ではありません"

@@ -99,6 +99,28 @@ TEST(Batch, RowsKeepTheirOrderAndLineNumbersCountEveryLine) {
   EXPECT_EQ(r.exitCode, 1);
 }
 
+TEST(Batch, LinesEndedByCrAloneAreCountedToo) {
+  const std::string input =
+      "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,ref_deg,"
+      "ref_min,ref_sec,declination\r" +
+      kTokyoNoon + "\r\"a\rb\",1\r" + "2015-06-21,12:00:00,35\r";
+  const BatchResult r = RunBatchOn(input);
+  EXPECT_EQ(r.out, kOutputHeader + kTokyoNoonResult + "\n" +
+                       "error,\"line 3: expected 12 fields, found 2\",,,,,,,,\n" +
+                       "error,\"line 5: expected 12 fields, found 3\",,,,,,,,\n");
+}
+
+TEST(Batch, MessageKeepsAFieldTextWithANulByte) {
+  const std::string field(
+      "3\0"
+      "5",
+      3);
+  const BatchResult r =
+      RunBatchOn(kInputHeader + "2015-06-21,12:00:00," + field + ",40,0,139,45,0,0,0,0,1\n");
+  EXPECT_EQ(r.out, kOutputHeader + "error,'" + field + "' は浮動小数点数ではありません,,,,,,,,\n");
+  EXPECT_EQ(r.exitCode, 1);
+}
+
 TEST(Batch, EachRowStartsFromAResetWindow) {
   // The box of the first row must not leak into the second.
   const BatchResult r = RunBatchOn(kInputHeader + kTokyoNoon + "\n" +
