@@ -7,17 +7,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QObject>
-#include <QPixmap>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <ctime>
 
-#include "compass.h"
+#include "application_setup.h"
 #include "main_window.h"
 
 namespace {
@@ -49,15 +44,7 @@ class FirstPaint : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Azimira"));
-  QApplication::setApplicationVersion(QStringLiteral("0.6"));
-
-  QTranslator translator;
-  if (translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&translator);
-  }
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(azimira::BareCompassCard())));
+  azimira::SetUpApplication();
 
   azimira::TForm1 form;
   FirstPaint firstPaint;
