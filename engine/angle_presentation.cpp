@@ -204,6 +204,35 @@ void AppendNumber(std::string& text, double value, std::string_view decimalSepar
   }
 }
 
+// Appends FormatNumber's text of units / 10^places, for a whole number of units below 10^15
+// in magnitude; returns false, appending nothing, for larger ones. Such a value has at most
+// 15 significant digits and the double stored for it lies within a unit in its last place,
+// far inside half a step of the fifteenth digit, so its 15-digit rounding is the value
+// itself: the digits of units with the separator before the last places of them, trailing
+// zeros dropped.
+bool AppendUnits(std::string& text, long double units, int places, std::string_view separator) {
+  if (!(fabsl(units) < 1e15L)) return false;
+  std::uint64_t magnitude = static_cast<std::uint64_t>(fabsl(units));
+  if (magnitude == 0) {
+    text += '0';
+    return true;
+  }
+  if (units < 0) text += '-';
+  char digits[24];
+  int count = 0;
+  for (; magnitude != 0 || count <= places; magnitude /= 10) {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);  // least significant first
+  }
+  int fractionEnd = 0;  // trailing zeros of the fraction are dropped
+  while (fractionEnd < places && digits[fractionEnd] == '0') ++fractionEnd;
+  for (int i = count - 1; i >= places; --i) text += digits[i];
+  if (fractionEnd < places) {
+    text += separator;
+    for (int i = places - 1; i >= fractionEnd; --i) text += digits[i];
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, std::string_view decimalSeparator) {
@@ -230,26 +259,33 @@ AngleReading MakeAngleReading(double x, std::string_view decimalSeparator) {
   const double rawSeconds = Store(fabsl((minutesProduct - wholeMinutes) * 60.0L));
   const long double centiseconds = static_cast<long double>(rawSeconds) * 100.0L;
   const long double wholeCentiseconds = Trunc(centiseconds);
-  reading.seconds = Store(
-      (centiseconds - wholeCentiseconds >= 0.5L ? wholeCentiseconds + 1.0L : wholeCentiseconds) /
-      100.0L);
+  const long double roundedCentiseconds =
+      centiseconds - wholeCentiseconds >= 0.5L ? wholeCentiseconds + 1.0L : wholeCentiseconds;
+  reading.seconds = Store(roundedCentiseconds / 100.0L);
 
   // The fraction of a negative value is negative, so negative values are truncated.
   const long double scaled = lx * 10000.0L;
   const long double wholeScaled = Trunc(scaled);
-  reading.decimal =
-      Store((scaled - wholeScaled >= 0.5L ? wholeScaled + 1.0L : wholeScaled) / 10000.0L);
+  const long double roundedScaled = scaled - wholeScaled >= 0.5L ? wholeScaled + 1.0L : wholeScaled;
+  reading.decimal = Store(roundedScaled / 10000.0L);
   watch.Check();
 
+  // Each part is a whole number of units (degrees, minutes, hundredths of a second,
+  // ten-thousandths of a degree), so below 10^15 units its text is written from that whole
+  // number; larger parts take the general route.
   std::string& text = reading.text;
   text.reserve(48 + 4 * decimalSeparator.size());
-  AppendNumber(text, reading.wholeDegrees, decimalSeparator);
+  if (!AppendUnits(text, whole, 0, decimalSeparator))
+    AppendNumber(text, reading.wholeDegrees, decimalSeparator);
   text += "\u00B0";
-  AppendNumber(text, reading.minutes, decimalSeparator);
+  if (!AppendUnits(text, fabsl(wholeMinutes), 0, decimalSeparator))
+    AppendNumber(text, reading.minutes, decimalSeparator);
   text += "\u2032";
-  AppendNumber(text, reading.seconds, decimalSeparator);
+  if (!AppendUnits(text, roundedCentiseconds, 2, decimalSeparator))
+    AppendNumber(text, reading.seconds, decimalSeparator);
   text += "\u2033(";
-  AppendNumber(text, reading.decimal, decimalSeparator);
+  if (!AppendUnits(text, roundedScaled, 4, decimalSeparator))
+    AppendNumber(text, reading.decimal, decimalSeparator);
   text += ')';
   return reading;
 }

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "floating_point.h"
 
@@ -190,6 +191,28 @@ TEST(MakeAngleReading, ExtremeValues) {
     FAIL() << "no fault for an infinite angle";
   } catch (const FloatingPointFault& fault) {
     EXPECT_EQ(fault.kind(), FloatingPointFaultKind::InvalidOperation);
+  }
+}
+
+// The reading's text is written from its whole units where they are below 10^15; it must be
+// the same as the parts written one by one, on every scale and sign and at the 10^15 border.
+TEST(MakeAngleReading, TextIsItsPartsWrittenOneByOne) {
+  std::mt19937_64 random(20261222);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-8, 20);
+  std::vector<double> angles = {0.0,  -0.0,  -0.00005, 59.9999999, 99999999999.99995,
+                                1e11, -1e11, 1e15,     -1e15,      123456789012.34567};
+  for (int i = 0; i < 20000; ++i)
+    angles.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (const char* separator : {".", ","}) {
+    for (const double x : angles) {
+      const AngleReading r = MakeAngleReading(x, separator);
+      const std::string parts = FormatNumber(r.wholeDegrees, separator) + "\u00B0" +
+                                FormatNumber(r.minutes, separator) + "\u2032" +
+                                FormatNumber(r.seconds, separator) + "\u2033(" +
+                                FormatNumber(r.decimal, separator) + ")";
+      ASSERT_EQ(r.text, parts) << "x = " << x;
+    }
   }
 }
 
