@@ -217,18 +217,21 @@ bool AppendUnits(std::string& text, long double units, int places, std::string_v
     text += '0';
     return true;
   }
-  if (units < 0) text += '-';
+  // Digits from the least significant, at the end of the buffer: at most 16, or places + 1.
   char digits[24];
+  char* first = digits + sizeof digits;
   int count = 0;
-  for (; magnitude != 0 || count <= places; magnitude /= 10) {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);  // least significant first
+  for (; magnitude != 0 || count <= places; magnitude /= 10, ++count) {
+    *--first = static_cast<char>('0' + magnitude % 10);
   }
-  int fractionEnd = 0;  // trailing zeros of the fraction are dropped
-  while (fractionEnd < places && digits[fractionEnd] == '0') ++fractionEnd;
-  for (int i = count - 1; i >= places; --i) text += digits[i];
-  if (fractionEnd < places) {
+  const char* point = digits + sizeof digits - places;  // first fraction digit
+  const char* end = digits + sizeof digits;
+  while (end > point && end[-1] == '0') --end;  // trailing zeros of the fraction are dropped
+  if (units < 0) text += '-';
+  text.append(first, static_cast<std::size_t>(point - first));
+  if (end > point) {
     text += separator;
-    for (int i = places - 1; i >= fractionEnd; --i) text += digits[i];
+    text.append(point, static_cast<std::size_t>(end - point));
   }
   return true;
 }
