@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +17,11 @@ namespace {
 
 // The exponent digits are taken while the exponent stays below this.
 constexpr int kExponentLimit = 500;
+
+// 10^0 to 10^19, each exact in the 64-bit significand.
+constexpr long double kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                        1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                        1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -108,12 +114,15 @@ long double ReadNumber(std::string_view text, std::string_view decimalSeparator)
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return fail();
 
-  // Whole numbers of up to 18 digits (most field texts) are exact in the 64-bit significand,
-  // so they need no conversion routine.
-  if (fractionDigits.empty() && exponent == 0 && integerDigits.size() <= 18) {
-    unsigned long long whole = 0;
-    for (const char c : integerDigits) whole = whole * 10 + static_cast<unsigned>(c - '0');
-    const long double value = static_cast<long double>(whole);
+  // Up to 19 digits without an exponent: the digits make an exact 64-bit integer N and, with
+  // k fraction digits, 10^k is exact too (up to 10^27), so the one correctly rounded division
+  // N / 10^k is the value the C library's reader gives. Most field texts are of this kind.
+  if (exponent == 0 && integerDigits.size() + fractionDigits.size() <= 19) {
+    std::uint64_t digits = 0;
+    for (const char c : integerDigits) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    for (const char c : fractionDigits) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    long double value = static_cast<long double>(digits);
+    if (!fractionDigits.empty()) value /= kPowersOfTen[fractionDigits.size()];
     return negative ? -value : value;
   }
 

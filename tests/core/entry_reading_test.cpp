@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 namespace azimira {
@@ -84,6 +86,24 @@ TEST(ReadNumberSeparator, UsesTheSeparatorPassedIn) {
   EXPECT_EQ(ReadNumber("1,5", ","), 1.5L);
   EXPECT_EQ(ReadNumber(",", ","), 0.0L);
   EXPECT_THROW(ReadNumber("1.5", ","), EntryError);
+}
+
+// Texts of up to 19 digits take a short route; they must read exactly as the C library's
+// correctly rounded reader reads them, whatever the split between integer and fraction.
+TEST(ReadNumberValue, ShortTextsReadAsTheLibraryReadsThem) {
+  std::mt19937_64 random(20261222);
+  for (int i = 0; i < 50000; ++i) {
+    const int length = 1 + static_cast<int>(random() % 19);
+    std::string digits;
+    for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random() % 10);
+    const int point = static_cast<int>(random() % (length + 1));
+    std::string text =
+        (random() % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+    const long double expected = std::strtold(text.c_str(), nullptr);
+    ASSERT_EQ(ReadNumber(text), expected) << text;
+  }
+  EXPECT_EQ(ReadNumber("9999999999999999999"), 9999999999999999999.0L);
+  EXPECT_EQ(ReadNumber(".1234567890123456789"), std::strtold("0.1234567890123456789", nullptr));
 }
 
 TEST(ReadAngleEntry, SumsTheThreeFieldsInExtendedPrecision) {
