@@ -141,13 +141,6 @@ RoundedDigits RoundTo15(double a) {
   return r;
 }
 
-// Stores an extended value as the double it names; the caller checks the flags.
-double Store(long double value) {
-  double stored = static_cast<double>(value);
-  asm volatile("" : "+m"(stored));
-  return stored;
-}
-
 }  // namespace
 
 namespace {
@@ -252,25 +245,25 @@ AngleReading MakeAngleReading(double x, std::string_view decimalSeparator) {
   const long double lx = x;
 
   const long double whole = Trunc(lx);
-  reading.wholeDegrees = Store(whole);
+  reading.wholeDegrees = StoreDouble(whole);
 
   // frac(x) × 60 stays in extended precision from the minutes into the seconds.
   const long double minutesProduct = (lx - whole) * 60.0L;
   const long double wholeMinutes = Trunc(minutesProduct);
-  reading.minutes = Store(fabsl(wholeMinutes));
+  reading.minutes = StoreDouble(fabsl(wholeMinutes));
 
-  const double rawSeconds = Store(fabsl((minutesProduct - wholeMinutes) * 60.0L));
+  const double rawSeconds = StoreDouble(fabsl((minutesProduct - wholeMinutes) * 60.0L));
   const long double centiseconds = static_cast<long double>(rawSeconds) * 100.0L;
   const long double wholeCentiseconds = Trunc(centiseconds);
   const long double roundedCentiseconds =
       centiseconds - wholeCentiseconds >= 0.5L ? wholeCentiseconds + 1.0L : wholeCentiseconds;
-  reading.seconds = Store(roundedCentiseconds / 100.0L);
+  reading.seconds = StoreDouble(roundedCentiseconds / 100.0L);
 
   // The fraction of a negative value is negative, so negative values are truncated.
   const long double scaled = lx * 10000.0L;
   const long double wholeScaled = Trunc(scaled);
   const long double roundedScaled = scaled - wholeScaled >= 0.5L ? wholeScaled + 1.0L : wholeScaled;
-  reading.decimal = Store(roundedScaled / 10000.0L);
+  reading.decimal = StoreDouble(roundedScaled / 10000.0L);
   watch.Check();
 
   // Each part is a whole number of units (degrees, minutes, hundredths of a second,

@@ -41,14 +41,20 @@ class FloatingPointWatch {
   bool everyStep_;
 };
 
+// Stores an extended-precision value as the double it names, without looking at the flags.
+// The empty asm pins the narrowing store where it stands; without it the compiler may move
+// the conversion past a later flag test, and its overflow would go unnoticed.
+inline double StoreDouble(long double value) {
+  double stored = static_cast<double>(value);
+  asm volatile("" : "+m"(stored));
+  return stored;
+}
+
 // Stores an extended-precision value as the double it names, then, for a watch of every
 // step, checks it, so a fault of the expression or of the narrowing itself (overflow) is
 // raised at that step.
 inline double StoreChecked(long double value, const FloatingPointWatch& watch) {
-  double stored = static_cast<double>(value);
-  // The empty asm pins the narrowing store before the flag test; without it the compiler
-  // may move the conversion past the test, and its overflow would go unnoticed.
-  asm volatile("" : "+m"(stored));
+  const double stored = StoreDouble(value);
   watch.CheckStep();
   return stored;
 }
