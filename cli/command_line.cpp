@@ -12,6 +12,7 @@
 
 #include "batch.h"
 #include "calculation_core.h"
+#include "report.h"
 #include "date_time_text.h"
 
 namespace azimira {

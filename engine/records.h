@@ -1,10 +1,9 @@
-// Records shared by the solar position engine, the calculation core and their callers.
+// Records of the solar position engine, shared with the calculation core and its callers.
 // Every named quantity is a double; the engine evaluates the expressions between them in
 // long double (a 64-bit significand), which decides displayed digits at exact halves.
 #pragma once
 
 #include <limits>
-#include <string>
 
 static_assert(std::numeric_limits<long double>::digits >= 64,
               "The engine needs a long double with at least a 64-bit significand "
@@ -55,15 +54,6 @@ struct SolarSolution {
   double geometricAltitude = 0;  // h0, before refraction
   double refraction = 0;         // r
   double altitude = 0;           // h = h0 + r
-};
-
-// One angle as presented: d°m′s″(decimal).
-struct AngleReading {
-  double wholeDegrees = 0;  // trunc(x), carries the sign (may be -0)
-  double minutes = 0;       // whole minutes, never negative
-  double seconds = 0;       // seconds rounded to hundredths, never negative, up to 60
-  double decimal = 0;       // x rounded to four places (negative values truncated)
-  std::string text;         // UTF-8
 };
 
 }  // namespace azimira

@@ -21,6 +21,7 @@
 #include <exception>
 
 #include "angle_presentation.h"
+#include "report.h"
 #include "time_argument.h"
 
 namespace azimira {

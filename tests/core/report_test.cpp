@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calculation_core.h"
+#include "report.h"
 
 namespace azimira {
 namespace {

@@ -4,9 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "records.h"
-
 namespace azimira {
+
+// One angle as presented: d°m′s″(decimal).
+struct AngleReading {
+  double wholeDegrees = 0;  // trunc(x), carries the sign (may be -0)
+  double minutes = 0;       // whole minutes, never negative
+  double seconds = 0;       // seconds rounded to hundredths, never negative, up to 60
+  double decimal = 0;       // x rounded to four places (negative values truncated)
+  std::string text;         // UTF-8
+};
 
 // Writes a number rounded to 15 significant digits, halves away from zero, without
 // trailing zeros; fixed notation for magnitudes in [0.0001, 1e15), otherwise d.dddE[-]x.

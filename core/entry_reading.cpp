@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "floating_point.h"
+
 #if defined(__GLIBC__)
 #include <locale.h>
 #endif
@@ -64,7 +66,7 @@ std::string NotANumberMessage(std::string_view text) {
 }
 
 const char* FloatOverflowMessage() {
-  return "浮動小数点数のオーバーフロー";
+  return FloatingPointFaultMessage(FloatingPointFaultKind::Overflow);
 }
 
 long double ReadNumber(std::string_view text, std::string_view decimalSeparator) {

@@ -71,11 +71,4 @@ void ResetEntries(CoreState& state);
 //   decimalSeparator  the user's decimal separator for reading and writing numbers (UTF-8)
 CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator = ".");
 
-// The report of the Copy command as lines (UTF-8, no line ends): eight lines, nine with the
-// declination box ticked.
-std::vector<std::string> BuildReport(const CoreState& state);
-
-// Joins report lines, each followed by lineEnd ("\r\n" for the clipboard).
-std::string JoinReport(const std::vector<std::string>& lines, std::string_view lineEnd);
-
 }  // namespace azimira
