@@ -1,0 +1,51 @@
+// The sun's apparent topocentric position from ERFA: IAU 2006 precession with IAU 2000B
+// nutation, the Earth from epv00, light deflection, aberration and the observer's geodetic
+// place on WGS84. Independent of the built-in ephemeris, whose results it never changes.
+#pragma once
+
+#include <stdexcept>
+
+namespace azimira {
+
+enum class Refraction { None, Standard };
+
+// One observation on a local clock.
+struct PreciseObservation {
+  int year = 2000;  // civil date on the local clock
+  int month = 1;
+  int day = 1;
+  int hour = 0;  // clock time on the local clock
+  int minute = 0;
+  double second = 0;          // may carry a fraction
+  double utcOffsetHours = 9;  // local clock minus UTC, hours (JST: +9)
+  double latitude = 0;        // geodetic, degrees, north positive, WGS84
+  double longitude = 0;       // degrees, east positive
+  double height = 0;          // above the ellipsoid, metres
+  double dut1 = 0;            // UT1 - UTC, seconds
+  Refraction refraction = Refraction::None;
+  double pressure = 1013.25;      // hPa, for Refraction::Standard
+  double temperature = 15;        // degrees Celsius, for Refraction::Standard
+  double relativeHumidity = 0.5;  // 0..1, for Refraction::Standard
+};
+
+// The sun as the observer sees it.
+struct PrecisePosition {
+  double azimuth = 0;       // degrees, [0, 360), clockwise from true north
+  double altitude = 0;      // degrees, above the horizon, refracted when asked for
+  double refraction = 0;    // degrees added to the geometric altitude (0 for None)
+  double semiDiameter = 0;  // the sun's apparent semi-diameter, degrees
+  double distance = 0;      // the sun's topocentric distance, astronomical units
+};
+
+// Thrown for an observation the computation cannot take: a date ERFA rejects, latitude
+// beyond ±90°, a non-finite input. what() is an English message naming the input.
+class PreciseInputError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// Computes the sun's apparent topocentric azimuth and altitude.
+// Throws PreciseInputError for an observation it cannot take.
+PrecisePosition ComputePreciseSun(const PreciseObservation& observation);
+
+}  // namespace azimira
