@@ -7,13 +7,14 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include "azimira_version.h"
 #include "compass.h"
 
 namespace azimira {
 
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Azimira"));
-  QApplication::setApplicationVersion(QStringLiteral("0.6"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
 
   // Owned by the application, so it lives as long as the texts are used.
   auto* translator = new QTranslator(QCoreApplication::instance());
