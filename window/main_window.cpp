@@ -23,6 +23,9 @@
 #include "angle_presentation.h"
 #include "report.h"
 #include "time_argument.h"
+#ifdef Q_OS_WIN
+#include "platform/window_rect.h"
+#endif
 
 namespace azimira {
 
@@ -31,11 +34,20 @@ namespace {
 constexpr int kClientWidth = 474;
 constexpr int kClientHeight = 255;
 
-// The window's face: a plain sans whose digits are as wide as those of the designed 8-point
-// face (an ideographic face fills in the Japanese characters).
+// The window's face. On Windows it is the designed face, Tahoma, with the system's Japanese
+// interface face for the Japanese text: Yu Gothic UI (Windows 10 and later), Meiryo UI (Vista
+// to 8.1) or MS UI Gothic (XP), the first one installed; IPAGothic where none is (Wine).
+// Elsewhere it is a plain sans whose digits are as wide as those of the designed 8-point face,
+// with an ideographic face for the Japanese characters.
 QFont WindowFont(int pixelHeight) {
   QFont font;
+#ifdef Q_OS_WIN
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Yu Gothic UI"),
+                    QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic"),
+                    QStringLiteral("IPAGothic")});
+#else
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("IPAGothic")});
+#endif
   font.setPixelSize(pixelHeight);
   return font;
 }
@@ -172,9 +184,11 @@ void TForm1::BuildControls() {
     widget->setObjectName(QStringLiteral("Label%1").arg(index + 1));
     widget->setTextFormat(Qt::PlainText);
     QFont face = WindowFont(pixels);
+#ifndef Q_OS_WIN
     // The unit marks of the designed face were a little wider than the window face's.
     if (caption.contains(QStringLiteral("  ")))
       face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
+#endif
     widget->setFont(face);
     if (colour.isValid()) {
       QPalette palette = widget->palette();
@@ -337,6 +351,11 @@ void TForm1::SetOuterSize(WindowOuterSize size) {
     pendingOuterSize_ = size;
     return;
   }
+#ifdef Q_OS_WIN
+  // On Windows the size is that of the Win32 window rectangle, which can differ from the
+  // toolkit's frame by a few pixels.
+  if (SetNativeWindowOuterSize(reinterpret_cast<void*>(winId()), size)) return;
+#endif
   const QSize frame = frameGeometry().size() - geometry().size();
   resize(size.width - frame.width(), size.height - frame.height());
 }

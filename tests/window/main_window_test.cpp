@@ -25,6 +25,9 @@
 
 #include "compass.h"
 #include "window_services.h"
+#ifdef Q_OS_WIN
+#include "platform/window_rect.h"
+#endif
 
 namespace azimira {
 namespace {
@@ -256,6 +259,19 @@ TEST_F(Form, ListBoxHoldsTheDeltaTTableOnceAfterEveryReset) {
   EXPECT_TRUE(ok);
 }
 
+// The outer size the rule acts on: on Windows the Win32 window rectangle, elsewhere the
+// toolkit's frame.
+QSize OuterSize(QWidget& form) {
+#ifdef Q_OS_WIN
+  const std::optional<WindowOuterSize> rect =
+      NativeWindowOuterSize(reinterpret_cast<void*>(form.winId()));
+  if (!rect) return QSize();
+  return QSize(rect->width, rect->height);
+#else
+  return form.frameGeometry().size();
+#endif
+}
+
 TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
   struct Row {
     const char* name;
@@ -272,10 +288,10 @@ TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
     TForm1 form(&services);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.frameGeometry().size(), row.outer);
+    EXPECT_EQ(OuterSize(form), row.outer);
     form.resize(600, 400);
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_EQ(form.frameGeometry().size(), row.outer) << "Clear undoes the user's resize";
+    EXPECT_EQ(OuterSize(form), row.outer) << "Clear undoes the user's resize";
   }
   RecordingServices keeps;
   keeps.version = OsVersion{5, 2};
@@ -283,6 +299,22 @@ TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
   form.show();
   EXPECT_EQ(form.size(), QSize(474, 255));
 }
+
+#ifdef Q_OS_WIN
+// The program's own desktop services on the running Windows: the version it reports sizes the
+// Win32 window rectangle. AZIMIRA_EXPECTED_WINDOW_SIZE ("WIDTHxHEIGHT") names the size the
+// system under test must give (scripts/windows-gui sets Wine to several versions).
+TEST(FormSize, RunningWindowsSizesTheWin32Rectangle) {
+  const QString expected = qEnvironmentVariable("AZIMIRA_EXPECTED_WINDOW_SIZE");
+  if (expected.isEmpty()) GTEST_SKIP() << "no expected size named";
+  const QStringList parts = expected.split(QLatin1Char('x'));
+  ASSERT_EQ(parts.size(), 2) << expected.toStdString();
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(OuterSize(form), QSize(parts[0].toInt(), parts[1].toInt()));
+}
+#endif
 
 // --- Calculate ----------------------------------------------------------------------------------
 
