@@ -38,9 +38,10 @@ bool IsDigit(char c) {
 }
 
 // The field grammar, written independently of the reader: blanks (U+0020) around, optional
-// sign, digits with an optional separator (not both runs empty), optional exponent E/e [sign]
-// digits, where digits are taken only while the exponent stays below 500. Returns a text that
-// strtold reads to the same number, or nothing when the text is not a number.
+// sign, digits with an optional separator (a separator alone is 0), optional exponent E/e
+// [sign] digits, where each digit is taken only if the exponent read before it is below 500.
+// Returns a text that strtold reads to the same number, or nothing when the text is not a
+// number.
 std::optional<std::string> Normalise(std::string_view t, std::string_view separator) {
   size_t i = 0;
   size_t end = t.size();
@@ -62,11 +63,9 @@ std::optional<std::string> Normalise(std::string_view t, std::string_view separa
   if (i < end && (t[i] == 'E' || t[i] == 'e')) {
     ++i;
     if (i < end && (t[i] == '+' || t[i] == '-')) negativeExponent = t[i++] == '-';
-    while (i < end && IsDigit(t[i])) {
-      const int next = exponent * 10 + (t[i] - '0');
-      if (next >= 500) break;
-      exponent = next;
-      ++i;
+    for (; i < end && IsDigit(t[i]); ++i) {
+      if (exponent >= 500) break;
+      exponent = exponent * 10 + (t[i] - '0');
     }
   }
   if (i != end) return std::nullopt;
