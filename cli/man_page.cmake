@@ -5,7 +5,7 @@
 # cmake -DHELP2MAN=... -DPROGRAM=... -DVERSION=... -DOUTPUT=... -P man_page.cmake
 cmake_policy(VERSION 3.25)
 execute_process(
-  COMMAND "${HELP2MAN}" --no-info --section=1 --source=Azimira "--version-string=${VERSION}"
+  COMMAND "${HELP2MAN}" --no-info --section=1 "--source=Azimira ${VERSION}" "--version-string=${VERSION}"
           "--name=the angle between a reference point and true north from the sun"
           "--output=${OUTPUT}.tmp" "${PROGRAM}"
   RESULT_VARIABLE result)
