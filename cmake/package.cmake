@@ -1,6 +1,7 @@
 # The Debian package of the programs (cpack -G DEB in a build configured with the prefix /usr):
 # the file is azimira_<version>_<architecture>.deb, the library dependencies come from
-# dpkg-shlibdeps, and the window needs the Japanese font and xdg-open besides.
+# dpkg-shlibdeps, and the window needs its fonts (Japanese, and the card's DejaVu Sans) and
+# xdg-open besides.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME azimira)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -12,7 +13,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "true north from one observation of the sun
  Surveyors find true north at a site with Azimira: the date and clock time (JST)
