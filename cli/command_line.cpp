@@ -25,8 +25,10 @@ constexpr int kUsageError = 2;
 constexpr const char* kDescription =
     "azimira-cli: the angle between a reference point and true north from one observation of\n"
     "the sun, as the Azimira window computes it. Give the date and clock time (Japan Standard\n"
-    "Time, UT + 9 h), the site's latitude and longitude and the horizontal angle measured from\n"
-    "the reference point to the sun (clockwise positive); the sun's azimuth and its\n"
+    "Time, UT + 9 h), the site's latitude and longitude and the horizontal angle turned\n"
+    "clockwise from the sun to the reference point (positive; on a clockwise-graduated circle,\n"
+    "reference reading minus sun reading); the result is the reference point's bearing\n"
+    "clockwise from true north, and the sun's azimuth and its\n"
     "refraction-corrected altitude come from a built-in low-precision solar ephemeris, and on\n"
     "request an estimate of the magnetic declination for Japan. The report is printed as the\n"
     "window's Copy command builds it, one line each.\n";
@@ -144,8 +146,8 @@ int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
   auto* lonOption =
       app.add_option("--lon", angles[1], "site longitude, east positive")->type_name("D[:M[:S]]");
   auto* refOption = app.add_option("--ref", angles[2],
-                                   "horizontal angle from the reference point to the sun, "
-                                   "clockwise positive")
+                                   "horizontal angle turned clockwise from the sun to the "
+                                   "reference point (positive)")
                         ->type_name("D[:M[:S]]");
   auto* declinationOption =
       app.add_flag("--declination", declination, "also estimate the magnetic declination");

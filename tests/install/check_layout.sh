@@ -19,6 +19,7 @@ expected=(
   "share/azimira/help/help.htm|file"
   "share/azimira/help/help.css|file"
   "share/azimira/help/compass.svg|file"
+  "share/azimira/help/angle-sense.svg|file"
   "share/applications/azimira.desktop|desktop"
   "share/icons/hicolor/scalable/apps/azimira.svg|svg"
   "share/metainfo/$id.metainfo.xml|metainfo"
