@@ -56,6 +56,7 @@ void Split(long double a, long double& high, long double& low) {
 }  // namespace
 
 Reduced ReduceHuge(long double x) {
+  if (!std::isfinite(x)) return {x - x, 0.0L, 0u};
   const bool negative = std::signbit(x);
   int e2 = 0;
   const long double f = frexpl(fabsl(x), &e2);  // |x| = f 2^e2, 1/2 <= f < 1
