@@ -1,19 +1,24 @@
-// Sine, cosine and tangent of long double arguments in radians, the same bits on every x86
-// platform (Linux and MinGW-w64 alike). The argument is reduced here, exactly:
+// π, and sine, cosine and tangent of long double arguments in radians, the same bits on
+// every x86 platform (Linux and MinGW-w64 alike). The argument is reduced here, exactly:
 // x = k pi/2 + r with |r| <= pi/4 (a hair more where x 2/pi rounds to k), r carried as
 // hi + lo to more than 64 significant bits, by a three-part pi/2 for |x| below 2^20 and by the
-// binary digits of 2/pi (Payne-Hanek) beyond. The x87 instructions fsin, fcos and fptan then
-// evaluate r.hi, where no reduction of theirs takes part (theirs uses a 66-bit pi and drifts
-// from about 1e9 upwards; MinGW-w64's sinl does not reduce 2^63 and more at all), and a
-// first-order term adds r.lo. The results lie within about one unit in the last place of the
-// exact values; they are not correctly rounded. An infinity gives a NaN with the invalid flag,
-// a NaN stays a NaN; no finite argument raises the division-by-zero, invalid or overflow flag.
-// Elsewhere the C library's sinl, cosl and tanl stand in.
+// binary digits of 2/pi (Payne-Hanek) beyond. The x87 instructions' own reduction uses a
+// 66-bit pi and drifts for large arguments (24 units in the last place at 1165), and
+// MinGW-w64's sinl does not reduce 2^63 and more at all, so neither takes part: sine and
+// cosine of r come from their series, tangent from fptan on r.hi (below pi/4, where it needs
+// no reduction), each with a first-order term for r.lo; arguments up to pi/4 go to fsin, fcos
+// and fptan straight. The results lie within one unit in the last place of the exact values
+// (checked against a table worked out at high precision); they are not correctly rounded. An
+// infinity gives a NaN with the invalid flag, a NaN stays a NaN; no finite argument raises
+// the division-by-zero, invalid or overflow flag. Elsewhere the C library's functions stand in.
 #pragma once
 
 #include <cmath>
 
 namespace azimira {
+
+// π as the engine and the compass card use it: degrees become radians as x × kPi / 180.
+inline constexpr long double kPi = 3.1415926535897932385L;
 
 #if defined(__x86_64__) || defined(__i386__)
 namespace trigonometry {
