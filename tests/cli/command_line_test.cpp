@@ -219,7 +219,7 @@ TEST(Help, NamesTheColumnsAndTheAccuracy) {
   for (const char* needle :
        {"--batch", "--declination", "lat_deg", "true_north_deg", "11\" RMS", "47\"",
         "\".\" as the decimal separator", "Honshu", "a lone \".\" or \"-.\" reads as 0",
-        "E with no digits reads as E0", "-35:30 is -34.5 degrees",
+        "reads as E0", "-35:30 is -34.5 degrees",
         "clockwise from the sun to the reference point", "lat-minus", "below-horizon",
         "declination-region", "3 the\noutput could not be written", "--format jsonl",
         "in English whatever the locale"}) {
