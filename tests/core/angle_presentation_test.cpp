@@ -14,11 +14,14 @@
 
 #include "exact_number_text.h"
 #include "floating_point.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
 
 using test_support::ExactNumberText;
+using test_support::WorkedCase;
+using test_support::WorkedCaseNamed;
 
 TEST(FormatNumber, Texts) {
   struct Row {
@@ -102,11 +105,13 @@ TEST(MakeAngleReading, Texts) {
   struct Row {
     const char* name;
     double x;
-    const char* text;
+    std::string text;
   };
+  // The true-north angle and the altitude of the noon example.
+  const WorkedCase& noon = WorkedCaseNamed("tokyo-noon");
   const Row rows[] = {
-      {"NorthAngle", 198.27727299986412, "198°16′38.18″(198.2773)"},
-      {"Altitude", 77.20756510494944, "77°12′27.23″(77.2076)"},
+      {"NorthAngle", 198.27727299986412, noon.trueNorth},
+      {"Altitude", 77.20756510494944, noon.altitude},
       {"NegativeZeroDegrees", -0.5, "0°30′0″(-0.5)"},
       {"NegativeHalf", -30.5, "-30°30′0″(-30.5)"},
       {"NegativeDecimalTruncated", -30.12345678, "-30°7′24.44″(-30.1234)"},

@@ -11,6 +11,7 @@
 #include "records.h"
 #include "solar_coordinates.h"
 #include "time_argument.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
@@ -18,6 +19,9 @@ namespace {
 // 35°40′0″ summed in extended precision, as the window reads it.
 const double kTokyoLatitude = static_cast<double>(35.0L + 40.0L / 60.0L);
 constexpr double kTokyoLongitude = 139.75;
+
+using test_support::WorkedCase;
+using test_support::WorkedCaseNamed;
 
 SolarObservation Observation(double latitude, double longitude, double referenceAngle, double year,
                              double month, double day, double hour, double minute, double second) {
@@ -51,10 +55,11 @@ TEST(Calculation, TokyoMidsummerNoon) {
   EXPECT_NEAR(r.altitudeSolution.geometricAltitude, 77.203804, 5e-7);
   EXPECT_NEAR(r.altitudeSolution.refraction, 0.003761, 5e-7);
   EXPECT_NEAR(r.altitudeSolution.altitude, 77.207565, 5e-7);
-  EXPECT_EQ(r.north, "198°16′38.18″(198.2773)");
-  EXPECT_EQ(r.azimuth, "198°16′38.18″(198.2773)");
-  EXPECT_EQ(r.altitude, "77°12′27.23″(77.2076)");
-  EXPECT_EQ(r.declination, "6°54′26.58″(6.9074)");
+  const WorkedCase& c = WorkedCaseNamed("tokyo-noon");
+  EXPECT_EQ(r.north, c.trueNorth);
+  EXPECT_EQ(r.azimuth, c.azimuth);
+  EXPECT_EQ(r.altitude, c.altitude);
+  EXPECT_EQ(r.declination, c.declination);
 }
 
 TEST(Calculation, TokyoMorningWithReferenceAngle) {
@@ -63,9 +68,10 @@ TEST(Calculation, TokyoMorningWithReferenceAngle) {
   EXPECT_NEAR(r.azimuthSolution.azimuth, 103.964249, 5e-7);
   EXPECT_NEAR(r.azimuthSolution.trueNorthAngle, 114.464249, 5e-7);
   EXPECT_NEAR(r.altitudeSolution.altitude, 58.876359, 5e-7);
-  EXPECT_EQ(r.north, "114°27′51.3″(114.4642)");
-  EXPECT_EQ(r.azimuth, "103°57′51.3″(103.9642)");
-  EXPECT_EQ(r.altitude, "58°52′34.89″(58.8764)");
+  const WorkedCase& c = WorkedCaseNamed("tokyo-0930");
+  EXPECT_EQ(r.north, c.trueNorth);
+  EXPECT_EQ(r.azimuth, c.azimuth);
+  EXPECT_EQ(r.altitude, c.altitude);
 }
 
 TEST(Calculation, OsakaWinterAfternoonNegativeReference) {
@@ -77,21 +83,22 @@ TEST(Calculation, OsakaWinterAfternoonNegativeReference) {
 
 TEST(Calculation, AllZeroEntries) {
   const Readings r = Calculate(Observation(0, 0, 0, 2015, 6, 21, 12, 0, 0));
-  EXPECT_EQ(r.north, "58°18′22.86″(58.3064)");
-  EXPECT_EQ(r.azimuth, "58°18′22.86″(58.3064)");
-  EXPECT_EQ(r.altitude, "-40°48′57.67″(-40.816)");
-  EXPECT_EQ(r.declination, "-219°34′50.04″(-219.5805)");
+  const WorkedCase& c = WorkedCaseNamed("all-empty");  // empty fields read as 0
+  EXPECT_EQ(r.north, c.trueNorth);
+  EXPECT_EQ(r.azimuth, c.azimuth);
+  EXPECT_EQ(r.altitude, c.altitude);
+  EXPECT_EQ(r.declination, c.declination);
 }
 
 TEST(Calculation, MagneticDeclinationReadings) {
   struct Row {
     const char* name;
     double latitude, longitude;
-    const char* text;
+    std::string text;
   };
   const Row rows[] = {
       {"Centre", 37, 138, "7°37′8.52″(7.619)"},
-      {"Tokyo", kTokyoLatitude, kTokyoLongitude, "6°54′26.58″(6.9074)"},
+      {"Tokyo", kTokyoLatitude, kTokyoLongitude, WorkedCaseNamed("tokyo-noon").declination},
       {"Sapporo", 43, 141.35, "9°23′15.11″(9.3875)"},
       {"NullIsland", 0, 0, "-219°34′50.04″(-219.5805)"},
   };
