@@ -37,7 +37,9 @@ std::optional<CalendarDate> ParseDate(std::string_view text) {
   if (!year || !month || !day) return std::nullopt;
   if (*year < 1 || *month < 1 || *month > 12) return std::nullopt;
   if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
-  return CalendarDate{*year, *month, *day};
+  const CalendarDate date{*year, *month, *day};
+  if (!IsInValidDateRange(date)) return std::nullopt;
+  return date;
 }
 
 std::optional<ClockTime> ParseTime(std::string_view text) {
@@ -84,7 +86,8 @@ std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text) 
 std::string BadDateMessage(std::string_view text) {
   std::string message = "invalid date '";
   message += DisplayText(CutText(text, 40));
-  message += "': expected YYYY-MM-DD, a real calendar date from 0001-01-01 to 9999-12-31";
+  message += "': expected YYYY-MM-DD, a real calendar date from ";
+  message += kValidDateRangeText;
   return message;
 }
 

@@ -9,7 +9,7 @@ namespace azimira {
 
 namespace {
 
-long double SinDegrees(long double degrees) {
+[[gnu::always_inline]] inline long double SinDegrees(long double degrees) {
   return Sin(degrees * kPi / 180.0L);
 }
 

@@ -77,9 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(error,"azimira-cli: line 2: expected 12 fields, found 4",,,,,,,,,)"},
         RowCase{"TooManyColumns", kTokyoNoon + ",",
                 R"(error,"azimira-cli: line 2: expected 12 fields, found 13",,,,,,,,,)"},
-        RowCase{"NotACalendarDate", "2015-02-30,12:00:00,,,,,,,,,,0",
-                R"(error,"azimira-cli: line 2, column date: invalid date '2015-02-30': expected )"
-                R"(YYYY-MM-DD, a real calendar date from 0001-01-01 to 9999-12-31",,,,,,,,,)"},
+        RowCase{
+            "NotACalendarDate", "2015-02-30,12:00:00,,,,,,,,,,0",
+            R"(error,"azimira-cli: line 2, column date: invalid date '2015-02-30': expected YYYY-MM-DD, a real )"
+            R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,,)"},
+        RowCase{
+            "DayBeforeTheValidRange", "1900-02-28,09:00:00,35,40,0,139,45,0,0,0,0,0",
+            R"(error,"azimira-cli: line 2, column date: invalid date '1900-02-28': expected YYYY-MM-DD, a real )"
+            R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,,)"},
+        RowCase{
+            "DayAfterTheValidRange", "2100-03-01,09:00:00,35,40,0,139,45,0,0,0,0,0",
+            R"(error,"azimira-cli: line 2, column date: invalid date '2100-03-01': expected YYYY-MM-DD, a real )"
+            R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,,)"},
         RowCase{"HourOutOfRange", "2015-06-21,24:00:00,,,,,,,,,,0",
                 "error,\"azimira-cli: line 2, column time: invalid time '24:00:00': expected "
                 "HH:MM:SS from 00:00:00 to 23:59:59, optionally with a fraction of the second "

@@ -178,6 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSuchDay", {"--date", "2015-02-30"}, 1, ""},
         FailureCase{"LeapDayOfCentury", {"--date", "1900-02-29"}, 1, ""},
         FailureCase{"YearZero", {"--date", "0000-01-01"}, 1, ""},
+        FailureCase{"AfterTheValidRange",
+                    {"--date", "2100-03-01"},
+                    1,
+                    "invalid date '2100-03-01': expected YYYY-MM-DD, a real calendar date from "
+                    "1900-03-01 to 2100-02-28\n"},
         FailureCase{"ShortDate", {"--date", "2015-6-21"}, 1, ""},
         FailureCase{"SecondOutOfRange", {"--time", "12:00:60"}, 1, ""},
         FailureCase{"UnknownOption", {"--latitude", "35"}, 2, ""},
@@ -198,8 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateTimeText, AcceptsTheCalendarEdges) {
   EXPECT_TRUE(ParseDate("2000-02-29"));
-  EXPECT_TRUE(ParseDate("0001-01-01"));
-  EXPECT_TRUE(ParseDate("9999-12-31"));
+  // The valid range's first and last days, and the days just outside it.
+  EXPECT_TRUE(ParseDate("1900-03-01"));
+  EXPECT_TRUE(ParseDate("2100-02-28"));
+  EXPECT_FALSE(ParseDate("1900-02-28"));
+  EXPECT_FALSE(ParseDate("2100-03-01"));
+  EXPECT_FALSE(ParseDate("0001-01-01"));
+  EXPECT_FALSE(ParseDate("9999-12-31"));
   EXPECT_TRUE(ParseTime("00:00:00"));
   EXPECT_TRUE(ParseTime("23:59:59"));
   EXPECT_FALSE(ParseDate("2015-13-01"));
