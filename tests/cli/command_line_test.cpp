@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AfterTheValidRange",
                     {"--date", "2100-03-01"},
                     1,
-                    "invalid date '2100-03-01': expected YYYY-MM-DD, a real calendar date from "
+                    "azimira-cli: --date: invalid date '2100-03-01': expected YYYY-MM-DD, a real "
+                    "calendar date from "
                     "1900-03-01 to 2100-02-28\n"},
         FailureCase{"ShortDate", {"--date", "2015-6-21"}, 1, ""},
         FailureCase{"SecondOutOfRange", {"--time", "12:00:60"}, 1, ""},
