@@ -5,7 +5,8 @@
 #    source (scripts/windows-test fetches Debian's source package); provides the target csv
 #    and sets CSV_LIBRARY / CSV_INCLUDE_DIR so a find_library / find_path finds it;
 #  - CLI11, header-only, used from /usr/include/CLI through a folder that holds only it (the
-#    host's /usr/include must never be on the cross compiler's search path).
+#    host's /usr/include must never be on the cross compiler's search path);
+#  - nlohmann/json, header-only, used the same way from /usr/include/nlohmann.
 # Included from the top-level CMakeLists.txt only when cross-compiling.
 
 # Third-party code is built without the project's warnings-as-errors.
@@ -51,6 +52,19 @@ if(EXISTS /usr/include/CLI/CLI.hpp)
     "endif()\n")
   set(CLI11_DIR ${_azimira_cli11} CACHE PATH "CLI11 for the cross build" FORCE)
   include(${_azimira_cli11}/CLI11Config.cmake)
+endif()
+
+if(EXISTS /usr/include/nlohmann/json.hpp)
+  set(_azimira_json ${CMAKE_BINARY_DIR}/_deps/nlohmann_json)
+  file(MAKE_DIRECTORY ${_azimira_json}/include)
+  file(CREATE_LINK /usr/include/nlohmann ${_azimira_json}/include/nlohmann SYMBOLIC)
+  file(WRITE ${_azimira_json}/nlohmann_jsonConfig.cmake
+    "if(NOT TARGET nlohmann_json::nlohmann_json)\n"
+    "  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\n"
+    "  target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${_azimira_json}/include)\n"
+    "endif()\n")
+  set(nlohmann_json_DIR ${_azimira_json} CACHE PATH "nlohmann/json for the cross build" FORCE)
+  include(${_azimira_json}/nlohmann_jsonConfig.cmake)
 endif()
 
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${_azimira_saved_options}")
