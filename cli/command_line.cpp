@@ -12,8 +12,8 @@
 
 #include "batch.h"
 #include "calculation_core.h"
-#include "report.h"
 #include "date_time_text.h"
+#include "report.h"
 
 namespace azimira {
 
@@ -39,7 +39,7 @@ constexpr const char* kFooter =
     "decimal number of degrees, e.g. --lat '*35.5'. Numbers: optional blanks and sign, digits\n"
     "with \".\" as the decimal separator, optional exponent E[sign]digits.\n"
     "Without --date and --time: today (local clock) at 12:00:00. Dates are real calendar\n"
-    "dates from 0001-01-01 to 9999-12-31.\n"
+    "dates from 1900-03-01 to 2100-02-28, where the day count holds.\n"
     "\n"
     "Batch: --batch FILE (\"-\" for standard input) reads UTF-8 CSV (RFC 4180 quoting; a byte\n"
     "order mark and CR LF line ends are accepted) with the header\n"

@@ -35,7 +35,9 @@ std::optional<CalendarDate> ParseDate(std::string_view text) {
   if (!year || !month || !day) return std::nullopt;
   if (*year < 1 || *month < 1 || *month > 12) return std::nullopt;
   if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
-  return CalendarDate{*year, *month, *day};
+  const CalendarDate date{*year, *month, *day};
+  if (!IsInValidDateRange(date)) return std::nullopt;
+  return date;
 }
 
 std::optional<ClockTime> ParseTime(std::string_view text) {
@@ -75,7 +77,8 @@ std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text) 
 std::string BadDateMessage(std::string_view text) {
   std::string message = "invalid date '";
   message += text;
-  message += "': expected YYYY-MM-DD, a real calendar date from 0001-01-01 to 9999-12-31";
+  message += "': expected YYYY-MM-DD, a real calendar date from ";
+  message += kValidDateRangeText;
   return message;
 }
 

@@ -10,7 +10,8 @@
 
 namespace azimira {
 
-// Reads "YYYY-MM-DD": a real calendar date (Gregorian), year 0001 to 9999.
+// Reads "YYYY-MM-DD": a real calendar date (Gregorian) in the valid range (1900-03-01 to
+// 2100-02-28, IsInValidDateRange).
 std::optional<CalendarDate> ParseDate(std::string_view text);
 
 // Reads "HH:MM:SS", 00:00:00 to 23:59:59.

@@ -22,17 +22,10 @@
 
 namespace {
 
-constexpr std::string_view kNotANumberTail = "' は浮動小数点数ではありません";
-constexpr std::string_view kOverflow = "浮動小数点数のオーバーフロー";
-
 [[noreturn]] void Fail(const char* what, std::string_view text, std::string_view detail = {}) {
   std::fprintf(stderr, "FINDING: %s\n  text: '%.*s'\n  %.*s\n", what, static_cast<int>(text.size()),
                text.data(), static_cast<int>(detail.size()), detail.data());
   std::abort();
-}
-
-std::string NotANumber(std::string_view text) {
-  return "'" + std::string(text) + std::string(kNotANumberTail);
 }
 
 // what() is a C string: a message naming a text with a NUL byte ends at that byte.
@@ -110,7 +103,7 @@ void CheckNumber(std::string_view text, std::string_view separator) {
     }
   } catch (const azimira::EntryError& e) {
     if (expected.ok) Fail("ReadNumber rejected a number", text, e.what());
-    if (!SameMessage(e.what(), NotANumber(text)))
+    if (!SameMessage(e.what(), azimira::NotANumberMessage(text)))
       Fail("wrong not-a-number message", text, e.what());
   }
 }
@@ -125,7 +118,7 @@ void CheckAngle(std::string_view deg, std::string_view min, std::string_view sec
     if (d.ok) {
       sum = d.value;
     } else {
-      failure = NotANumber(deg.substr(1));
+      failure = azimira::NotANumberMessage(deg.substr(1));
     }
   } else {
     const std::string_view parts[3] = {deg, min, sec};
@@ -133,14 +126,14 @@ void CheckAngle(std::string_view deg, std::string_view min, std::string_view sec
     for (int k = 0; k < 3 && !failure; ++k) {
       const Expected p = Expect(parts[k], separator);
       if (!p.ok) {
-        failure = NotANumber(parts[k]);
+        failure = azimira::NotANumberMessage(parts[k]);
       } else {
         sum = k == 0 ? p.value : sum + p.value / divisors[k];
       }
     }
   }
   const double stored = static_cast<double>(sum);
-  if (!failure && std::isinf(stored)) failure = std::string(kOverflow);
+  if (!failure && std::isinf(stored)) failure = std::string(azimira::FloatOverflowMessage());
 
   const std::string joined = std::string(deg) + "|" + std::string(min) + "|" + std::string(sec);
   try {

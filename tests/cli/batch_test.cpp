@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "worked_cases.h"
+
 namespace azimira {
 namespace {
 
@@ -16,10 +18,11 @@ const std::string kOutputHeader =
     "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg\n";
 
 const std::string kTokyoNoon = "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,1";
-const std::string kTokyoNoonResult =
-    "ok,,198°16′38.18″(198.2773),198°16′38.18″(198.2773),77°12′27.23″(77.2076),"
-    "6°54′26.58″(6.9074),198.27727299987225,198.27727299987225,77.20756510494891,"
-    "6.907382060185184";
+const test_support::WorkedCase& kNoon = test_support::WorkedCaseNamed("tokyo-noon");
+const std::string kTokyoNoonResult = "ok,," + kNoon.trueNorth + "," + kNoon.azimuth + "," +
+                                     kNoon.altitude + "," + kNoon.declination +
+                                     ",198.27727299987225,198.27727299987225,77.20756510494891,"
+                                     "6.907382060185184";
 
 struct BatchResult {
   int exitCode;
@@ -76,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(error,"line 2: expected 12 fields, found 13",,,,,,,,)"},
         RowCase{"NotACalendarDate", "2015-02-30,12:00:00,,,,,,,,,,0",
                 R"(error,"line 2: invalid date '2015-02-30': expected YYYY-MM-DD, a real )"
-                R"(calendar date from 0001-01-01 to 9999-12-31",,,,,,,,)"},
+                R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,)"},
+        RowCase{"DayBeforeTheValidRange", "1900-02-28,09:00:00,35,40,0,139,45,0,0,0,0,0",
+                R"(error,"line 2: invalid date '1900-02-28': expected YYYY-MM-DD, a real )"
+                R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,)"},
+        RowCase{"DayAfterTheValidRange", "2100-03-01,09:00:00,35,40,0,139,45,0,0,0,0,0",
+                R"(error,"line 2: invalid date '2100-03-01': expected YYYY-MM-DD, a real )"
+                R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,)"},
         RowCase{"HourOutOfRange", "2015-06-21,24:00:00,,,,,,,,,,0",
                 "error,line 2: invalid time '24:00:00': expected HH:MM:SS from 00:00:00 to "
                 "23:59:59,,,,,,,,"},
@@ -126,9 +135,9 @@ TEST(Batch, EachRowStartsFromAResetWindow) {
   const BatchResult r = RunBatchOn(kInputHeader + kTokyoNoon + "\n" +
                                    "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,0\n");
   const std::string second = r.out.substr(r.out.rfind("ok,"));
-  EXPECT_EQ(second,
-            "ok,,198°16′38.18″(198.2773),198°16′38.18″(198.2773),77°12′27.23″(77.2076),,"
-            "198.27727299987225,198.27727299987225,77.20756510494891,\n");
+  EXPECT_EQ(second, "ok,," + kNoon.trueNorth + "," + kNoon.azimuth + "," + kNoon.altitude +
+                        ",,"
+                        "198.27727299987225,198.27727299987225,77.20756510494891,\n");
 }
 
 TEST(Batch, HeaderOnlyIsAnEmptySuccess) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "date_time_text.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
@@ -27,22 +28,25 @@ CommandResult RunCli(std::vector<const char*> arguments, const std::string& inpu
   return {code, out.str(), err.str()};
 }
 
-const std::string kTokyoReport =
-    "測定年月日：2015年6月21日\n"
-    "測定時刻：12時0分0秒\n"
-    "緯　度：35°40′0″\n"
-    "経　度：139°45′0″\n"
-    "基準点と太陽間の角度：0°0′0″\n"
-    "基準点と真北間の角度：198°16′38.18″(198.2773)\n"
-    "太陽の方位角：198°16′38.18″(198.2773)\n"
-    "太陽の高度：77°12′27.23″(77.2076)\n"
-    "磁気偏角：6°54′26.58″(6.9074)\n";
+// The command line of a worked case: its date, time, the three angles as d:m:s and the box.
+std::vector<std::string> ArgumentsOf(const test_support::WorkedCase& c) {
+  const auto angle = [&](std::size_t first) {
+    return c.edits[first] + ":" + c.edits[first + 1] + ":" + c.edits[first + 2];
+  };
+  std::vector<std::string> arguments = {"--date", c.date,  "--time", c.time,  "--lat",
+                                        angle(0), "--lon", angle(3), "--ref", angle(6)};
+  if (c.declinationBox) arguments.push_back("--declination");
+  return arguments;
+}
 
 TEST(SingleObservation, PrintsTheReportAsCopyBuildsIt) {
-  const CommandResult r = RunCli({"--date", "2015-06-21", "--time", "12:00:00", "--lat", "35:40:0",
-                                  "--lon", "139:45:0", "--ref", "0:0:0", "--declination"});
+  const test_support::WorkedCase& c = test_support::WorkedCaseNamed("tokyo-noon");
+  const std::vector<std::string> arguments = ArgumentsOf(c);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const CommandResult r = RunCli(pointers);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, kTokyoReport);
+  EXPECT_EQ(r.out, c.Report("\n"));
   EXPECT_EQ(r.err, "");
 }
 
@@ -105,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoSuchDay", {"--date", "2015-02-30"}, 1, ""},
         FailureCase{"LeapDayOfCentury", {"--date", "1900-02-29"}, 1, ""},
         FailureCase{"YearZero", {"--date", "0000-01-01"}, 1, ""},
+        FailureCase{"AfterTheValidRange",
+                    {"--date", "2100-03-01"},
+                    1,
+                    "invalid date '2100-03-01': expected YYYY-MM-DD, a real calendar date from "
+                    "1900-03-01 to 2100-02-28\n"},
         FailureCase{"ShortDate", {"--date", "2015-6-21"}, 1, ""},
         FailureCase{"SecondOutOfRange", {"--time", "12:00:60"}, 1, ""},
         FailureCase{"UnknownOption", {"--latitude", "35"}, 2, ""},
@@ -115,8 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateTimeText, AcceptsTheCalendarEdges) {
   EXPECT_TRUE(ParseDate("2000-02-29"));
-  EXPECT_TRUE(ParseDate("0001-01-01"));
-  EXPECT_TRUE(ParseDate("9999-12-31"));
+  // The valid range's first and last days, and the days just outside it.
+  EXPECT_TRUE(ParseDate("1900-03-01"));
+  EXPECT_TRUE(ParseDate("2100-02-28"));
+  EXPECT_FALSE(ParseDate("1900-02-28"));
+  EXPECT_FALSE(ParseDate("2100-03-01"));
+  EXPECT_FALSE(ParseDate("0001-01-01"));
+  EXPECT_FALSE(ParseDate("9999-12-31"));
   EXPECT_TRUE(ParseTime("00:00:00"));
   EXPECT_TRUE(ParseTime("23:59:59"));
   EXPECT_FALSE(ParseDate("2015-13-01"));
