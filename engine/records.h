@@ -13,7 +13,7 @@ namespace azimira {
 
 // One observation of the sun. Date and time are whole numbers of Japan Standard Time
 // (UT + 9 h); angles are degrees, latitude north positive, longitude east positive,
-// referenceAngle the horizontal angle from the reference point to the sun, clockwise positive.
+// referenceAngle the horizontal angle turned clockwise from the sun to the reference point.
 struct SolarObservation {
   double year = 0;
   double month = 0;

@@ -166,7 +166,7 @@ TForm1::TForm1(WindowServices* services, QWidget* parent) : QWidget(parent) {
   }
   services_ = services;
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Azimira v0.6"));
+  setWindowTitle(QString::fromLatin1(kWindowCaption));
   setFont(WindowFont(11));
   resize(kClientWidth, kClientHeight);
   BuildControls();
@@ -278,7 +278,11 @@ void TForm1::BuildControls() {
   DateTimePicker1->setCalendarPopup(true);
   // The calendar speaks Japanese, like the rest of the window, whatever the user's locale.
   DateTimePicker1->calendarWidget()->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-  DateTimePicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+  // The dates the day count holds for (kFirstValidDate to kLastValidDate).
+  DateTimePicker1->setMinimumDate(
+      QDate(kFirstValidDate.year, kFirstValidDate.month, kFirstValidDate.day));
+  DateTimePicker1->setMaximumDate(
+      QDate(kLastValidDate.year, kLastValidDate.month, kLastValidDate.day));
   DateTimePicker1->setGeometry(77, 7, 80, 20);
 
   DateTimePicker2 = new TimePicker(this);
@@ -416,13 +420,8 @@ void TForm1::FormCreate() {
 void TForm1::Button2Click() {
   Guarded([this] {
     ReadControls();
-    CalculationOutcome outcome;
-    try {
-      outcome = Calculate(state_, DecimalSeparator());
-    } catch (...) {
-      WriteControls();  // what was written before the failure stays
-      throw;
-    }
+    // Calculate reports every failure in the outcome; what it wrote before one stays.
+    const CalculationOutcome outcome = Calculate(state_, DecimalSeparator());
     WriteControls();
     if (outcome.error) {
       ShowError(QString::fromStdString(*outcome.error));

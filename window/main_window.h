@@ -24,6 +24,10 @@ class QPushButton;
 
 namespace azimira {
 
+// The window's caption. It is the program's name as users know it, fixed apart from the
+// program's version (azimira_version.h).
+inline constexpr char kWindowCaption[] = "Azimira v0.6";
+
 // The compass card control, Image1: shows the card's bitmap pixel for pixel (no smoothing
 // when the screen is scaled), with a hand cursor, and reports double clicks.
 class CompassView : public QWidget {

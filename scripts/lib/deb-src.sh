@@ -2,7 +2,7 @@
 # machine's own apt sources (deb822 files in sources.list.d and one-line sources.list), kept
 # in a private folder so the machine's apt set-up is left as it is. Source it from bash:
 #   . scripts/lib/deb-src.sh
-#   deb_src_fetch <apt-dir> <dest-dir> <package>[=<version>] [--download-only]
+#   deb_src_fetch <apt-dir> <dest-dir> <package>[=<version>]... [--download-only]
 # <apt-dir> holds the derived lists and apt's state; <dest-dir> receives the source package
 # (unpacked with dpkg-source -x, so Debian's patches apply, unless --download-only).
 
@@ -39,27 +39,36 @@ deb_src_apt() {
 }
 
 deb_src_fetch() {
-  local apt_dir=$1 dest=$2 package=$3 mode=${4:-}
+  local apt_dir=$1 dest=$2
+  shift 2
+  local packages=() opts=() arg
+  for arg in "$@"; do
+    if [[ $arg == --download-only ]]; then opts+=(--download-only); else packages+=("$arg"); fi
+  done
   deb_src_derive "$apt_dir" || return 1
   mkdir -p "$apt_dir/archives/partial" "$dest"
   deb_src_apt "$apt_dir" update || return 1
-  local opts=()
-  if [[ $mode == --download-only ]]; then opts+=(--download-only); fi
-  (cd "$dest" && deb_src_apt "$apt_dir" source "${opts[@]}" "$package")
+  (cd "$dest" && deb_src_apt "$apt_dir" source "${opts[@]}" "${packages[@]}")
 }
 
-# Unpacks the upstream source of Debian's libcsv package into <dest> (which then holds
-# libcsv.c and csv.h), fetching it into <work>/apt once. The cross builds compile it
-# themselves: Debian has no MinGW build of it.
-deb_src_libcsv() {
-  local work=$1 dest=$2
-  [[ -f $dest/libcsv.c ]] && return 0
-  local apt_dir=$work/apt
+# Fetches Debian's source packages (one apt-get call) into <apt-dir>/download and unpacks the
+# upstream source (the .orig tarball) of each into <deps-dir>/<package>-source. For the
+# third-party libraries that Debian has no MinGW build of: the cross builds compile them.
+#   deb_src_upstream <apt-dir> <deps-dir> <package>...
+deb_src_upstream() {
+  local apt_dir=$1 deps=$2
+  shift 2
   rm -rf "$apt_dir" && mkdir -p "$apt_dir/download"
-  echo "deb-src: fetching the libcsv source package" >&2
-  deb_src_fetch "$apt_dir" "$apt_dir/download" libcsv --download-only || return 1
-  local orig
-  orig=$(compgen -G "$apt_dir/download/libcsv_*.orig.tar.gz" | head -n1)
-  rm -rf "$dest" && mkdir -p "$dest"
-  tar -xzf "$orig" -C "$dest" --strip-components=1
+  echo "deb-src: fetching the source packages $*" >&2
+  deb_src_fetch "$apt_dir" "$apt_dir/download" "$@" --download-only || return 1
+  local package orig
+  for package in "$@"; do
+    orig=$(compgen -G "$apt_dir/download/${package}_*.orig.tar.*" | head -n1)
+    [[ -n $orig ]] || {
+      echo "deb-src: no upstream tarball of $package" >&2
+      return 1
+    }
+    rm -rf "$deps/$package-source" && mkdir -p "$deps/$package-source"
+    tar -xf "$orig" -C "$deps/$package-source" --strip-components=1
+  done
 }
