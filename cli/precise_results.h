@@ -29,6 +29,9 @@ struct ModelSettings {
   double temperature = 15;    // degrees Celsius
   DeclinationModel declinationModel = DeclinationModel::Estimate;
   std::optional<int> zone;  // 1..19
+  // Some model option was given: the output then names the models (columns ephemeris and
+  // declination_model, and the grid columns with a zone). Without, it is the window's.
+  bool named = false;
 };
 
 // One observation as the calculation core read it: the clock (JST) and degrees.
