@@ -39,14 +39,20 @@ class RecordingServices : public WindowServices {
   void ShowError(QWidget*, const QString& title, const QString& message) override {
     errors.push_back({title, message});
   }
-  void OpenLocalFile(QWidget*, const QString& absolutePath) override {
+  bool OpenLocalFile(QWidget*, const QString& absolutePath) override {
     opened.push_back(absolutePath);
+    return desktopOpens;
+  }
+  void ShowPageViewer(QWidget*, const QString& absolutePath) override {
+    viewed.push_back(absolutePath);
   }
   std::optional<OsVersion> WindowsVersion() override { return version; }
   QString ProgramDirectory() override { return programDirectory; }
 
   std::vector<Error> errors;
   std::vector<QString> opened;
+  std::vector<QString> viewed;
+  bool desktopOpens = true;  // false: the desktop has no viewer for the page
   std::optional<OsVersion> version;
   QString programDirectory = QStringLiteral("/nonexistent-program-folder");
 };
