@@ -16,9 +16,14 @@ void Canvas::Plot(int x, int y, QRgb colour) {
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour;
 }
 
-void Canvas::PlotPen(int x, int y) {
+void Canvas::PlotPen(int x, int y, int sx, int sy) {
+  // Along an axis the line moves on, the square reaches back towards the start, so a wide
+  // pen never paints past the line's end; across a line that does not move on an axis it
+  // reaches right or down.
+  const int x0 = sx > 0 ? x - (penWidth_ - 1) : x;
+  const int y0 = sy > 0 ? y - (penWidth_ - 1) : y;
   for (int dy = 0; dy < penWidth_; ++dy)
-    for (int dx = 0; dx < penWidth_; ++dx) Plot(x + dx, y + dy, pen_);
+    for (int dx = 0; dx < penWidth_; ++dx) Plot(x0 + dx, y0 + dy, pen_);
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -33,8 +38,10 @@ void Canvas::LineTo(int x1, int y1) {
   const int sx = x < x1 ? 1 : -1;
   const int sy = y < y1 ? 1 : -1;
   int error = dx + dy;
+  const int movesX = x1 == x ? 0 : sx;
+  const int movesY = y1 == y ? 0 : sy;
   while (x != x1 || y != y1) {
-    PlotPen(x, y);
+    PlotPen(x, y, movesX, movesY);
     const int doubled = 2 * error;
     if (doubled >= dy) {
       error += dy;

@@ -2,7 +2,8 @@
 // compass card was designed for: pen width 1, no antialiasing, a line's end pixel left
 // unpainted, and boxes (rectangles, ellipses) that cover their left and top edge but not
 // their right and bottom edge. For pictures at a higher screen resolution the pen may be
-// wider: every pen pixel then becomes a square of that many pixels, down and to the right. Qt's own
+// wider: every pixel of a line then becomes a square of that many pixels, reaching back
+// towards the line's start (so the end is still left unpainted). Qt's own
 // aliased drawing differs in end pixels and in the interior pixels of many slopes, so the card is
 // not drawn with QPainter (except its text).
 #pragma once
@@ -52,8 +53,10 @@ class Canvas {
   void Polygon(const std::vector<QPoint>& points);
 
  private:
-  // One pen pixel: a square of the pen's width with (x, y) at its top-left.
-  void PlotPen(int x, int y);
+  // One pixel of a line moving in the directions sx, sy (-1, 0 or 1): a square of the pen's
+  // width at (x, y), reaching back against the direction of motion (down and right on an
+  // axis without motion).
+  void PlotPen(int x, int y, int sx, int sy);
 
   QImage& image_;
   int penWidth_ = 1;
