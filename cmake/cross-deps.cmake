@@ -4,6 +4,11 @@
 #  - libcsv, built from its one source file; AZIMIRA_LIBCSV_SOURCE_DIR names the unpacked
 #    source (scripts/windows-test fetches Debian's source package); provides the target csv
 #    and sets CSV_LIBRARY / CSV_INCLUDE_DIR so a find_library / find_path finds it;
+#  - ERFA, built from its C sources (AZIMIRA_ERFA_SOURCE_DIR: the unpacked source package);
+#    provides the target azimira_erfa;
+#  - GeographicLib, the few of its sources the precise library uses (transverse Mercator,
+#    geocentric coordinates, spherical harmonic sums; AZIMIRA_GEOGRAPHICLIB_SOURCE_DIR);
+#    provides the target azimira_geographiclib;
 #  - CLI11, header-only, used from /usr/include/CLI through a folder that holds only it (the
 #    host's /usr/include must never be on the cross compiler's search path).
 # Included from the top-level CMakeLists.txt only when cross-compiling.
@@ -37,6 +42,57 @@ if(AZIMIRA_LIBCSV_SOURCE_DIR)
   target_include_directories(csv SYSTEM PUBLIC ${_azimira_csv_include})
   set(CSV_LIBRARY csv CACHE STRING "libcsv, built in this tree" FORCE)
   set(CSV_INCLUDE_DIR ${_azimira_csv_include} CACHE PATH "libcsv's header" FORCE)
+endif()
+
+set(AZIMIRA_ERFA_SOURCE_DIR "" CACHE PATH "Unpacked ERFA source (holds src/erfa.h)")
+if(AZIMIRA_ERFA_SOURCE_DIR)
+  if(NOT EXISTS ${AZIMIRA_ERFA_SOURCE_DIR}/src/erfa.h)
+    message(FATAL_ERROR "AZIMIRA_ERFA_SOURCE_DIR (${AZIMIRA_ERFA_SOURCE_DIR}) holds no src/erfa.h")
+  endif()
+  enable_language(C)
+  file(GLOB _azimira_erfa_sources ${AZIMIRA_ERFA_SOURCE_DIR}/src/*.c)
+  # The library's own tests and its version text (which needs autoconf's config.h).
+  list(FILTER _azimira_erfa_sources EXCLUDE REGEX "/(t_erfa_c|t_erfa_c_extra|erfaversion)\\.c$")
+  add_library(azimira_erfa STATIC ${_azimira_erfa_sources})
+  set_target_properties(azimira_erfa PROPERTIES COMPILE_OPTIONS "-w")
+  target_include_directories(azimira_erfa SYSTEM PUBLIC ${AZIMIRA_ERFA_SOURCE_DIR}/src)
+endif()
+
+set(AZIMIRA_GEOGRAPHICLIB_SOURCE_DIR "" CACHE PATH
+  "Unpacked GeographicLib source (holds src/TransverseMercator.cpp)")
+if(AZIMIRA_GEOGRAPHICLIB_SOURCE_DIR)
+  set(_azimira_geo ${AZIMIRA_GEOGRAPHICLIB_SOURCE_DIR})
+  if(NOT EXISTS ${_azimira_geo}/src/TransverseMercator.cpp)
+    message(FATAL_ERROR
+      "AZIMIRA_GEOGRAPHICLIB_SOURCE_DIR (${_azimira_geo}) holds no src/TransverseMercator.cpp")
+  endif()
+  # The headers with the configuration header the library's own build would write: a static
+  # library in double precision.
+  set(_azimira_geo_include ${CMAKE_BINARY_DIR}/_deps/geographiclib/include)
+  file(MAKE_DIRECTORY ${_azimira_geo_include}/GeographicLib)
+  file(GLOB _azimira_geo_headers ${_azimira_geo}/include/GeographicLib/*.hpp)
+  file(COPY ${_azimira_geo_headers} DESTINATION ${_azimira_geo_include}/GeographicLib)
+  file(WRITE ${_azimira_geo_include}/GeographicLib/Config.h
+    "#define GEOGRAPHICLIB_VERSION_STRING \"cross build\"\n"
+    "#define GEOGRAPHICLIB_VERSION_MAJOR 2\n"
+    "#define GEOGRAPHICLIB_VERSION_MINOR 0\n"
+    "#define GEOGRAPHICLIB_VERSION_PATCH 0\n"
+    "#define GEOGRAPHICLIB_DATA \"\"\n"
+    "#define GEOGRAPHICLIB_HAVE_LONG_DOUBLE 1\n"
+    "#define GEOGRAPHICLIB_WORDS_BIGENDIAN 0\n"
+    "#define GEOGRAPHICLIB_PRECISION 2\n"
+    "#if !defined(GEOGRAPHICLIB_SHARED_LIB)\n"
+    "#define GEOGRAPHICLIB_SHARED_LIB 0\n"
+    "#endif\n")
+  add_library(azimira_geographiclib STATIC
+    ${_azimira_geo}/src/Math.cpp
+    ${_azimira_geo}/src/TransverseMercator.cpp
+    ${_azimira_geo}/src/Geocentric.cpp
+    ${_azimira_geo}/src/SphericalEngine.cpp
+    ${_azimira_geo}/src/CircularEngine.cpp
+    ${_azimira_geo}/src/Utility.cpp)
+  set_target_properties(azimira_geographiclib PROPERTIES COMPILE_OPTIONS "-w")
+  target_include_directories(azimira_geographiclib SYSTEM PUBLIC ${_azimira_geo_include})
 endif()
 
 if(EXISTS /usr/include/CLI/CLI.hpp)

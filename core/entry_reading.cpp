@@ -17,7 +17,8 @@ namespace azimira {
 
 namespace {
 
-// The exponent digits are taken while the exponent stays below this.
+// Before each exponent digit, the digit is taken only if the exponent read so far is below
+// this: "1e500" and "1e4999" read whole, the last digit of "1e5000" is left over.
 constexpr int kExponentLimit = 500;
 
 // 10^0 to 10^19, each exact in the 64-bit significand.
@@ -105,10 +106,8 @@ long double ReadNumber(std::string_view text, std::string_view decimalSeparator)
       negativeExponent = text[i] == '-';
       ++i;
     }
-    while (i < n && IsDigit(text[i])) {
-      const int next = exponent * 10 + (text[i] - '0');
-      if (next >= kExponentLimit) break;
-      exponent = next;
+    while (i < n && IsDigit(text[i]) && exponent < kExponentLimit) {
+      exponent = exponent * 10 + (text[i] - '0');
       ++i;
     }
   }

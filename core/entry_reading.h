@@ -32,13 +32,15 @@ std::string NotANumberMessage(std::string_view text);
 const char* FloatOverflowMessage();
 
 // Reads one field text as a number: blanks (U+0020) around, optional sign, ASCII digits
-// with an optional decimal separator (either run of digits may be empty, not both), an
-// optional exponent E/e [sign] digits (no digits: 0; digits taken while the exponent stays
-// below 500).
+// with an optional decimal separator (either run of digits may be empty; a separator alone,
+// signed or not, reads as 0), an optional exponent E/e [sign] digits (no digits: 0; before
+// each digit, the digit is taken only while the exponent read so far is below 500, so the
+// exponent is at most 4999).
 //   text              UTF-8 field text
 //   decimalSeparator  the user's decimal separator (UTF-8)
-// Returns the value in extended precision. Throws EntryError (not a number) for any other
-// text and for a value beyond the long double range.
+// Returns the value in extended precision; a value too small for it reads as 0 (or a
+// subnormal). Throws EntryError (not a number) for any other text and for a value beyond the
+// long double range.
 long double ReadNumber(std::string_view text, std::string_view decimalSeparator = ".");
 
 // Reads an angle entered in three fields. A degrees text beginning with "*" is a decimal

@@ -1,13 +1,16 @@
-// Sine, cosine and tangent of long double arguments in radians, on the x87 unit where there is
-// one. The C library's sinl, cosl and tanl reduce every argument in software and cost about ten
-// times as much; the x87 instructions keep the 64-bit significand and reduce arguments up to
-// 2^63 themselves. Larger arguments, infinities and NaNs go to the C library, which raises the
+// π, and sine, cosine and tangent of long double arguments in radians, on the x87 unit where
+// there is one. The C library's sinl, cosl and tanl reduce every argument in software and cost
+// about ten times as much; the x87 instructions keep the 64-bit significand and reduce arguments up
+// to 2^63 themselves. Larger arguments, infinities and NaNs go to the C library, which raises the
 // same floating-point flags for them.
 #pragma once
 
 #include <cmath>
 
 namespace azimira {
+
+// π as the engine and the compass card use it: degrees become radians as x × kPi / 180.
+inline constexpr long double kPi = 3.1415926535897932385L;
 
 #if defined(__x86_64__) || defined(__i386__)
 inline constexpr long double kX87ReductionLimit = 0x1p62L;

@@ -10,6 +10,8 @@ struct GridPosition {
   double convergence = 0;  // meridian convergence gamma, degrees
   double trueNorthDirection =
       0;  // 真北方向角 = -gamma, degrees (negative east of the origin meridian)
+  double scale =
+      0;  // the projection's point scale factor at the site (0.9999 on the origin meridian)
 };
 
 // Computes the site's plane rectangular coordinates in a zone.

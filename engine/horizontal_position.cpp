@@ -9,8 +9,6 @@ namespace azimira {
 
 namespace {
 
-constexpr long double kPi = 3.1415926535897932385L;
-
 long double Radians(double degrees) {
   return static_cast<long double>(degrees) * kPi / 180.0L;
 }

@@ -9,8 +9,6 @@ namespace azimira {
 
 namespace {
 
-constexpr long double kPi = 3.1415926535897932385L;
-
 long double SinDegrees(long double degrees) {
   return Sin(degrees * kPi / 180.0L);
 }

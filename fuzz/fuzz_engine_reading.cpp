@@ -5,8 +5,9 @@
 // engine in the order of a Calculate. Each step either gives finite results or throws a
 // FloatingPointFault whose message is its kind's; never an infinity, a NaN or a crash. Every
 // reading has the shape d°m′s″(decimal), parts within their ranges, and each number text
-// equals an exact 15-significant-digit rounding done here from the value's full decimal
-// expansion. FormatNumber is also fed the raw double of the input's tail.
+// equals an exact 15-significant-digit rounding done independently from the value's full
+// decimal expansion (the tests' own oracle). FormatNumber is also fed the raw double of the input's
+// tail.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,6 +20,7 @@
 #include <string_view>
 
 #include "angle_presentation.h"
+#include "exact_number_text.h"
 #include "floating_point.h"
 #include "horizontal_position.h"
 #include "magnetic_declination.h"
@@ -27,6 +29,8 @@
 #include "time_argument.h"
 
 namespace {
+
+using azimira::test_support::ExactNumberText;
 
 std::string g_context;
 
@@ -39,67 +43,9 @@ void RequireFinite(double v, const char* name) {
   if (!std::isfinite(v)) Fail(std::string("non-finite ") + name);
 }
 
-// The number text written independently: the exact decimal expansion of the double
-// (glibc's printf is exact), rounded to 15 significant digits with halves away from zero,
-// without trailing zeros; fixed for magnitudes in [1e-4, 1e15) after rounding, otherwise
-// d[.ddd]E[-]x.
-std::string ExpectedNumberText(double value, std::string_view separator) {
-  if (value == 0) return "0";
-  // 25 significant digits decide the 16th unless printf's own rounding at the 25th carried
-  // into it (digits 17 to 25 all nine); then take the whole expansion, which is exact.
-  static char buffer[1200];
-  std::snprintf(buffer, sizeof buffer, "%.24e", std::fabs(value));
-  if (std::string_view(buffer + 17, 9) == "999999999" ||
-      std::string_view(buffer + 17, 9) == "000000000") {
-    std::snprintf(buffer, sizeof buffer, "%.800e", std::fabs(value));
-  }
-  // buffer: d.dddd...e[+-]xx
-  std::string digits(buffer, 1);
-  digits.append(buffer + 2, 14);
-  const bool roundUp = buffer[16] >= '5';
-  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-  if (roundUp) {
-    int k = 14;
-    while (k >= 0 && digits[k] == '9') digits[k--] = '0';
-    if (k < 0) {
-      digits.insert(digits.begin(), '1');
-      digits.resize(15);
-      ++exponent;
-    } else {
-      ++digits[k];
-    }
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = value < 0 ? "-" : "";
-  if (exponent >= -4 && exponent < 15) {
-    if (exponent < 0) {
-      out += "0";
-      out += separator;
-      out += std::string(-exponent - 1, '0');
-      out += digits;
-    } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-      out += digits;
-      out += std::string(exponent + 1 - digits.size(), '0');
-    } else {
-      out += digits.substr(0, exponent + 1);
-      out += separator;
-      out += digits.substr(exponent + 1);
-    }
-  } else {
-    out += digits[0];
-    if (digits.size() > 1) {
-      out += separator;
-      out += digits.substr(1);
-    }
-    out += "E";
-    out += std::to_string(exponent);
-  }
-  return out;
-}
-
 void CheckNumberText(double value, std::string_view separator) {
   const std::string got = azimira::FormatNumber(value, separator);
-  const std::string expected = ExpectedNumberText(value, separator);
+  const std::string expected = ExactNumberText(value, separator);
   if (got != expected) {
     char v[64];
     std::snprintf(v, sizeof v, "%.17g (%a)", value, value);
@@ -135,10 +81,9 @@ void CheckReading(double x, const char* name) {
   if (!(std::fabs(r.decimal - x) <= 0.0001 + std::fabs(x) * 1e-15)) {
     Fail(std::string(name) + ": decimal is not within 0.0001 of the angle");
   }
-  const std::string expected = ExpectedNumberText(r.wholeDegrees, ".") + "\u00B0" +
-                               ExpectedNumberText(r.minutes, ".") + "\u2032" +
-                               ExpectedNumberText(r.seconds, ".") + "\u2033(" +
-                               ExpectedNumberText(r.decimal, ".") + ")";
+  const std::string expected =
+      ExactNumberText(r.wholeDegrees, ".") + "\u00B0" + ExactNumberText(r.minutes, ".") + "\u2032" +
+      ExactNumberText(r.seconds, ".") + "\u2033(" + ExactNumberText(r.decimal, ".") + ")";
   if (r.text != expected) {
     Fail(std::string(name) + ": reading text '" + r.text + "', expected '" + expected + "'");
   }

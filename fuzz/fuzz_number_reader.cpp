@@ -22,17 +22,10 @@
 
 namespace {
 
-constexpr std::string_view kNotANumberTail = "' は浮動小数点数ではありません";
-constexpr std::string_view kOverflow = "浮動小数点数のオーバーフロー";
-
 [[noreturn]] void Fail(const char* what, std::string_view text, std::string_view detail = {}) {
   std::fprintf(stderr, "FINDING: %s\n  text: '%.*s'\n  %.*s\n", what, static_cast<int>(text.size()),
                text.data(), static_cast<int>(detail.size()), detail.data());
   std::abort();
-}
-
-std::string NotANumber(std::string_view text) {
-  return "'" + std::string(text) + std::string(kNotANumberTail);
 }
 
 // what() is a C string: a message naming a text with a NUL byte ends at that byte.
@@ -45,9 +38,10 @@ bool IsDigit(char c) {
 }
 
 // The field grammar, written independently of the reader: blanks (U+0020) around, optional
-// sign, digits with an optional separator (not both runs empty), optional exponent E/e [sign]
-// digits, where digits are taken only while the exponent stays below 500. Returns a text that
-// strtold reads to the same number, or nothing when the text is not a number.
+// sign, digits with an optional separator (a separator alone is 0), optional exponent E/e
+// [sign] digits, where each digit is taken only if the exponent read before it is below 500.
+// Returns a text that strtold reads to the same number, or nothing when the text is not a
+// number.
 std::optional<std::string> Normalise(std::string_view t, std::string_view separator) {
   size_t i = 0;
   size_t end = t.size();
@@ -69,11 +63,9 @@ std::optional<std::string> Normalise(std::string_view t, std::string_view separa
   if (i < end && (t[i] == 'E' || t[i] == 'e')) {
     ++i;
     if (i < end && (t[i] == '+' || t[i] == '-')) negativeExponent = t[i++] == '-';
-    while (i < end && IsDigit(t[i])) {
-      const int next = exponent * 10 + (t[i] - '0');
-      if (next >= 500) break;
-      exponent = next;
-      ++i;
+    for (; i < end && IsDigit(t[i]); ++i) {
+      if (exponent >= 500) break;
+      exponent = exponent * 10 + (t[i] - '0');
     }
   }
   if (i != end) return std::nullopt;
@@ -111,7 +103,7 @@ void CheckNumber(std::string_view text, std::string_view separator) {
     }
   } catch (const azimira::EntryError& e) {
     if (expected.ok) Fail("ReadNumber rejected a number", text, e.what());
-    if (!SameMessage(e.what(), NotANumber(text)))
+    if (!SameMessage(e.what(), azimira::NotANumberMessage(text)))
       Fail("wrong not-a-number message", text, e.what());
   }
 }
@@ -126,7 +118,7 @@ void CheckAngle(std::string_view deg, std::string_view min, std::string_view sec
     if (d.ok) {
       sum = d.value;
     } else {
-      failure = NotANumber(deg.substr(1));
+      failure = azimira::NotANumberMessage(deg.substr(1));
     }
   } else {
     const std::string_view parts[3] = {deg, min, sec};
@@ -134,14 +126,14 @@ void CheckAngle(std::string_view deg, std::string_view min, std::string_view sec
     for (int k = 0; k < 3 && !failure; ++k) {
       const Expected p = Expect(parts[k], separator);
       if (!p.ok) {
-        failure = NotANumber(parts[k]);
+        failure = azimira::NotANumberMessage(parts[k]);
       } else {
         sum = k == 0 ? p.value : sum + p.value / divisors[k];
       }
     }
   }
   const double stored = static_cast<double>(sum);
-  if (!failure && std::isinf(stored)) failure = std::string(kOverflow);
+  if (!failure && std::isinf(stored)) failure = std::string(azimira::FloatOverflowMessage());
 
   const std::string joined = std::string(deg) + "|" + std::string(min) + "|" + std::string(sec);
   try {

@@ -1,7 +1,9 @@
-# Checks one copy of the help page: cmake -DPAGE=<path of help.htm> -P check_page.cmake
-# The page exists, declares UTF-8, every in-page link names an id of the page, every local
-# file that the page or one of its style sheets refers to exists, and nothing refers to the
-# network (the page must work offline).
+# Checks one copy of the help page:
+#   cmake -DPAGE=<path of help.htm> [-DVERSION=<version>] -P check_page.cmake
+# The page exists, declares UTF-8, names the program's version (when given) with no build
+# placeholder left, every in-page link names an id of the page, every local file that the
+# page or one of its style sheets refers to exists, and nothing refers to the network (the
+# page must work offline).
 cmake_policy(VERSION 3.25)
 if(NOT DEFINED PAGE)
   message(FATAL_ERROR "PAGE not given")
@@ -18,6 +20,16 @@ if(charset_at EQUAL -1)
 endif()
 
 set(failures "")
+
+if(html MATCHES "@[A-Z_]+@")
+  list(APPEND failures "a build placeholder is left: ${CMAKE_MATCH_0}")
+endif()
+if(DEFINED VERSION)
+  string(FIND "${html}" "バージョン ${VERSION}）" version_at)
+  if(version_at EQUAL -1)
+    list(APPEND failures "the page does not name version ${VERSION}")
+  endif()
+endif()
 
 # Anchors: every href="#x" needs an id="x".
 string(REGEX MATCHALL "href=\"#[^\"]*\"" anchors "${html}")

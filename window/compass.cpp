@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "canvas.h"
+#include "extended_math.h"
 
 namespace azimira {
 
 namespace {
 
-constexpr long double kPi = 3.1415926535897932385L;
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);

@@ -288,7 +288,7 @@ TForm1::TForm1(WindowServices* services, QWidget* parent) : QWidget(parent) {
   }
   services_ = services;
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Azimira v0.6"));
+  setWindowTitle(QString::fromLatin1(kWindowCaption));
   setFont(WindowFont(11));
   resize(kClientWidth, kClientHeight);
   BuildControls();
@@ -536,13 +536,8 @@ void TForm1::FormCreate() {
 void TForm1::Button2Click() {
   Guarded([this] {
     ReadControls();
-    CalculationOutcome outcome;
-    try {
-      outcome = Calculate(state_, DecimalSeparator());
-    } catch (...) {
-      WriteControls();  // what was written before the failure stays
-      throw;
-    }
+    // Calculate reports every failure in the outcome; what it wrote before one stays.
+    const CalculationOutcome outcome = Calculate(state_, DecimalSeparator());
     WriteControls();
     if (outcome.error) {
       ShowError(QString::fromStdString(*outcome.error));

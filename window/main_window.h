@@ -24,6 +24,10 @@ class QPushButton;
 
 namespace azimira {
 
+// The window's caption. It is the program's name as users know it, fixed apart from the
+// program's version (azimira_version.h).
+inline constexpr char kWindowCaption[] = "Azimira v0.6";
+
 // The compass card control, Image1: shows the card's 200 x 200 bitmap pixel for pixel, with a
 // hand cursor, and reports double clicks. On a screen with more device pixels per pixel it
 // shows the same card drawn at the screen's resolution instead of an enlarged bitmap.

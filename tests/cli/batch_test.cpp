@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "worked_cases.h"
+
 namespace azimira {
 namespace {
 
@@ -16,10 +18,11 @@ const std::string kOutputHeader =
     "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg\n";
 
 const std::string kTokyoNoon = "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,1";
-const std::string kTokyoNoonResult =
-    "ok,,198°16′38.18″(198.2773),198°16′38.18″(198.2773),77°12′27.23″(77.2076),"
-    "6°54′26.58″(6.9074),198.27727299987225,198.27727299987225,77.20756510494891,"
-    "6.907382060185184";
+const test_support::WorkedCase& kNoon = test_support::WorkedCaseNamed("tokyo-noon");
+const std::string kTokyoNoonResult = "ok,," + kNoon.trueNorth + "," + kNoon.azimuth + "," +
+                                     kNoon.altitude + "," + kNoon.declination +
+                                     ",198.27727299987225,198.27727299987225,77.20756510494891,"
+                                     "6.907382060185184";
 
 struct BatchResult {
   int exitCode;
@@ -126,9 +129,9 @@ TEST(Batch, EachRowStartsFromAResetWindow) {
   const BatchResult r = RunBatchOn(kInputHeader + kTokyoNoon + "\n" +
                                    "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,0\n");
   const std::string second = r.out.substr(r.out.rfind("ok,"));
-  EXPECT_EQ(second,
-            "ok,,198°16′38.18″(198.2773),198°16′38.18″(198.2773),77°12′27.23″(77.2076),,"
-            "198.27727299987225,198.27727299987225,77.20756510494891,\n");
+  EXPECT_EQ(second, "ok,," + kNoon.trueNorth + "," + kNoon.azimuth + "," + kNoon.altitude +
+                        ",,"
+                        "198.27727299987225,198.27727299987225,77.20756510494891,\n");
 }
 
 TEST(Batch, HeaderOnlyIsAnEmptySuccess) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "date_time_text.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
@@ -27,22 +28,25 @@ CommandResult RunCli(std::vector<const char*> arguments, const std::string& inpu
   return {code, out.str(), err.str()};
 }
 
-const std::string kTokyoReport =
-    "測定年月日：2015年6月21日\n"
-    "測定時刻：12時0分0秒\n"
-    "緯　度：35°40′0″\n"
-    "経　度：139°45′0″\n"
-    "基準点と太陽間の角度：0°0′0″\n"
-    "基準点と真北間の角度：198°16′38.18″(198.2773)\n"
-    "太陽の方位角：198°16′38.18″(198.2773)\n"
-    "太陽の高度：77°12′27.23″(77.2076)\n"
-    "磁気偏角：6°54′26.58″(6.9074)\n";
+// The command line of a worked case: its date, time, the three angles as d:m:s and the box.
+std::vector<std::string> ArgumentsOf(const test_support::WorkedCase& c) {
+  const auto angle = [&](std::size_t first) {
+    return c.edits[first] + ":" + c.edits[first + 1] + ":" + c.edits[first + 2];
+  };
+  std::vector<std::string> arguments = {"--date", c.date,  "--time", c.time,  "--lat",
+                                        angle(0), "--lon", angle(3), "--ref", angle(6)};
+  if (c.declinationBox) arguments.push_back("--declination");
+  return arguments;
+}
 
 TEST(SingleObservation, PrintsTheReportAsCopyBuildsIt) {
-  const CommandResult r = RunCli({"--date", "2015-06-21", "--time", "12:00:00", "--lat", "35:40:0",
-                                  "--lon", "139:45:0", "--ref", "0:0:0", "--declination"});
+  const test_support::WorkedCase& c = test_support::WorkedCaseNamed("tokyo-noon");
+  const std::vector<std::string> arguments = ArgumentsOf(c);
+  std::vector<const char*> pointers;
+  for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+  const CommandResult r = RunCli(pointers);
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.out, kTokyoReport);
+  EXPECT_EQ(r.out, c.Report("\n"));
   EXPECT_EQ(r.err, "");
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "worked_cases.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,16 +59,7 @@ TEST_F(Executable, TokyoNoonReport) {
   const Process p = Run(
       "--date 2015-06-21 --time 12:00:00 --lat 35:40:0 --lon 139:45:0 --ref 0:0:0 --declination");
   EXPECT_EQ(p.exitCode, 0) << p.err;
-  EXPECT_EQ(p.out,
-            "測定年月日：2015年6月21日\n"
-            "測定時刻：12時0分0秒\n"
-            "緯　度：35°40′0″\n"
-            "経　度：139°45′0″\n"
-            "基準点と太陽間の角度：0°0′0″\n"
-            "基準点と真北間の角度：198°16′38.18″(198.2773)\n"
-            "太陽の方位角：198°16′38.18″(198.2773)\n"
-            "太陽の高度：77°12′27.23″(77.2076)\n"
-            "磁気偏角：6°54′26.58″(6.9074)\n");
+  EXPECT_EQ(p.out, azimira::test_support::WorkedCaseNamed("tokyo-noon").Report("\n"));
   EXPECT_EQ(p.err, "");
 }
 
@@ -78,6 +71,8 @@ TEST_F(Executable, BadNumberGoesToStandardError) {
 }
 
 TEST_F(Executable, BatchFileWithGoodBadAndMalformedRows) {
+  const azimira::test_support::WorkedCase& morning =
+      azimira::test_support::WorkedCaseNamed("tokyo-0930");
   const fs::path input =
       Write("rows.csv",
             "\xEF\xBB\xBF"
@@ -91,10 +86,12 @@ TEST_F(Executable, BatchFileWithGoodBadAndMalformedRows) {
   EXPECT_EQ(p.out,
             "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
             "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg\n"
-            "ok,,114°27′51.3″(114.4642),103°57′51.3″(103.9642),58°52′34.89″(58.8764),,"
-            "114.46424881042417,103.96424881042417,58.876358656642175,\n"
-            "error,\"'1,5' は浮動小数点数ではありません\",,,,,,,,\n"
-            "error,\"line 4: expected 12 fields, found 5\",,,,,,,,\n");
+            "ok,," +
+                morning.trueNorth + "," + morning.azimuth + "," + morning.altitude +
+                ",,"
+                "114.46424881042417,103.96424881042417,58.876358656642175,\n"
+                "error,\"'1,5' は浮動小数点数ではありません\",,,,,,,,\n"
+                "error,\"line 4: expected 12 fields, found 5\",,,,,,,,\n");
   EXPECT_EQ(p.err, "");
 }
 

@@ -12,10 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "exact_number_text.h"
 #include "floating_point.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
+
+using test_support::ExactNumberText;
+using test_support::WorkedCase;
+using test_support::WorkedCaseNamed;
 
 TEST(FormatNumber, Texts) {
   struct Row {
@@ -62,47 +68,6 @@ TEST(FormatNumber, UsesTheGivenSeparator) {
   EXPECT_EQ(FormatNumber(12, ","), "12");
 }
 
-// The exact decimal expansion (glibc prints every digit of a double exactly), rounded to 15
-// significant digits with halves away from zero, written by the same notation rules.
-std::string ExactReference(double value) {
-  if (value == 0) return "0";
-  char buffer[1100];
-  std::snprintf(buffer, sizeof buffer, "%.800e", std::fabs(value));
-  std::string digits;
-  digits += buffer[0];
-  digits.append(buffer + 2, buffer + 2 + 800);
-  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-  std::string rounded = digits.substr(0, 15);
-  if (digits[15] >= '5') {
-    int i = 14;
-    while (i >= 0 && rounded[i] == '9') rounded[i--] = '0';
-    if (i < 0) {
-      rounded = "1" + rounded.substr(0, 14);
-      ++exponent;
-    } else {
-      ++rounded[i];
-    }
-  }
-  while (rounded.size() > 1 && rounded.back() == '0') rounded.pop_back();
-  std::string text = value < 0 ? "-" : "";
-  if (exponent >= -4 && exponent < 15) {
-    if (exponent < 0) {
-      text += "0." + std::string(-exponent - 1, '0') + rounded;
-    } else {
-      std::string whole = rounded.substr(0, std::min<std::size_t>(rounded.size(), exponent + 1));
-      whole.append(exponent + 1 - whole.size(), '0');
-      text += whole;
-      if (rounded.size() > static_cast<std::size_t>(exponent + 1))
-        text += "." + rounded.substr(exponent + 1);
-    }
-  } else {
-    text += rounded.substr(0, 1);
-    if (rounded.size() > 1) text += "." + rounded.substr(1);
-    text += "E" + std::to_string(exponent);
-  }
-  return text;
-}
-
 TEST(FormatNumber, MatchesTheExactExpansion) {
   std::mt19937_64 random(20150621);
   // Random doubles over the whole range, and over the range the readings use.
@@ -112,9 +77,9 @@ TEST(FormatNumber, MatchesTheExactExpansion) {
       const std::uint64_t bits = random();
       std::memcpy(&wide, &bits, sizeof wide);
     } while (!std::isfinite(wide));
-    ASSERT_EQ(FormatNumber(wide), ExactReference(wide)) << std::hexfloat << wide;
+    ASSERT_EQ(FormatNumber(wide), ExactNumberText(wide)) << std::hexfloat << wide;
     const double reading = std::ldexp(static_cast<double>(random() >> 11), -44) - 250.0;
-    ASSERT_EQ(FormatNumber(reading), ExactReference(reading)) << std::hexfloat << reading;
+    ASSERT_EQ(FormatNumber(reading), ExactNumberText(reading)) << std::hexfloat << reading;
   }
   // Every scale at which a double can be an exact tie at the sixteenth digit.
   for (int k = 1; k <= 23; ++k) {
@@ -126,13 +91,13 @@ TEST(FormatNumber, MatchesTheExactExpansion) {
       double m = std::floor(low + (high - low) * (random() % 1000003) / 1000003.0);
       if (std::fmod(m, 2) == 0) m += 1;
       const double tie = std::ldexp(m, -k);
-      ASSERT_EQ(FormatNumber(tie), ExactReference(tie)) << std::hexfloat << tie;
-      ASSERT_EQ(FormatNumber(-tie), ExactReference(-tie)) << std::hexfloat << tie;
+      ASSERT_EQ(FormatNumber(tie), ExactNumberText(tie)) << std::hexfloat << tie;
+      ASSERT_EQ(FormatNumber(-tie), ExactNumberText(-tie)) << std::hexfloat << tie;
     }
   }
   for (double integerTie : {1000000000000005.0 * 10, 1234567890123455.0 * 1000, 0x1p53 + 6,
                             9999999999999995.0 * 1e6, 1e37 + 5e21}) {
-    ASSERT_EQ(FormatNumber(integerTie), ExactReference(integerTie)) << integerTie;
+    ASSERT_EQ(FormatNumber(integerTie), ExactNumberText(integerTie)) << integerTie;
   }
 }
 
@@ -140,11 +105,13 @@ TEST(MakeAngleReading, Texts) {
   struct Row {
     const char* name;
     double x;
-    const char* text;
+    std::string text;
   };
+  // The true-north angle and the altitude of the noon example.
+  const WorkedCase& noon = WorkedCaseNamed("tokyo-noon");
   const Row rows[] = {
-      {"NorthAngle", 198.27727299986412, "198°16′38.18″(198.2773)"},
-      {"Altitude", 77.20756510494944, "77°12′27.23″(77.2076)"},
+      {"NorthAngle", 198.27727299986412, noon.trueNorth},
+      {"Altitude", 77.20756510494944, noon.altitude},
       {"NegativeZeroDegrees", -0.5, "0°30′0″(-0.5)"},
       {"NegativeHalf", -30.5, "-30°30′0″(-30.5)"},
       {"NegativeDecimalTruncated", -30.12345678, "-30°7′24.44″(-30.1234)"},

@@ -4,8 +4,39 @@
 
 #include <string>
 
+#include "worked_cases.h"
+
 namespace azimira {
 namespace {
+
+using test_support::WorkedCase;
+using test_support::WorkedCaseNamed;
+using test_support::WorkedCases;
+
+// The window as the case leaves it before Calculate.
+CoreState StateOf(const WorkedCase& c) {
+  CoreState state;
+  state.date = {c.year, c.month, c.day};
+  state.time = {c.hour, c.minute, c.second};
+  state.edits = c.edits;
+  state.declinationBox = c.declinationBox;
+  return state;
+}
+
+TEST(Calculate, WorkedCasesGiveTheirPanels) {
+  for (const WorkedCase& c : WorkedCases()) {
+    SCOPED_TRACE(c.name);
+    CoreState state = StateOf(c);
+    state.panels[kDeclinationPanel] = "old";
+    const CalculationOutcome outcome = Calculate(state);
+    ASSERT_FALSE(outcome.error) << *outcome.error;
+    EXPECT_EQ(state.panels[kTrueNorthPanel], c.trueNorth);
+    EXPECT_EQ(state.panels[kAzimuthPanel], c.azimuth);
+    EXPECT_EQ(state.panels[kDeclinationPanel], c.declination);
+    EXPECT_EQ(state.panels[kAltitudePanel], c.altitude);
+    EXPECT_EQ(outcome.magneticDeclination.has_value(), c.declinationBox);
+  }
+}
 
 // A window just reset, dated 2015-06-21 12:00:00.
 class CalculateTest : public testing::Test {
@@ -26,10 +57,11 @@ TEST_F(CalculateTest, AllFieldsEmptyWithBoxTicked) {
 
   ASSERT_FALSE(outcome.error) << *outcome.error;
   for (const std::string& edit : state.edits) EXPECT_EQ(edit, "0");
-  EXPECT_EQ(state.panels[kTrueNorthPanel], "58°18′22.86″(58.3064)");
-  EXPECT_EQ(state.panels[kAzimuthPanel], "58°18′22.86″(58.3064)");
-  EXPECT_EQ(state.panels[kAltitudePanel], "-40°48′57.67″(-40.816)");
-  EXPECT_EQ(state.panels[kDeclinationPanel], "-219°34′50.04″(-219.5805)");
+  const WorkedCase& c = WorkedCaseNamed("all-empty");
+  EXPECT_EQ(state.panels[kTrueNorthPanel], c.trueNorth);
+  EXPECT_EQ(state.panels[kAzimuthPanel], c.azimuth);
+  EXPECT_EQ(state.panels[kAltitudePanel], c.altitude);
+  EXPECT_EQ(state.panels[kDeclinationPanel], c.declination);
   EXPECT_EQ(outcome.trueNorthNeedle, 58.3064);
   EXPECT_EQ(outcome.azimuthNeedle, 58.3064);
 }
@@ -40,10 +72,11 @@ TEST_F(CalculateTest, TokyoAtNoon) {
   const CalculationOutcome outcome = Calculate(state);
 
   ASSERT_FALSE(outcome.error) << *outcome.error;
-  EXPECT_EQ(state.panels[kTrueNorthPanel], "198°16′38.18″(198.2773)");
-  EXPECT_EQ(state.panels[kAzimuthPanel], "198°16′38.18″(198.2773)");
-  EXPECT_EQ(state.panels[kAltitudePanel], "77°12′27.23″(77.2076)");
-  EXPECT_EQ(state.panels[kDeclinationPanel], "6°54′26.58″(6.9074)");
+  const WorkedCase& c = WorkedCaseNamed("tokyo-noon");
+  EXPECT_EQ(state.panels[kTrueNorthPanel], c.trueNorth);
+  EXPECT_EQ(state.panels[kAzimuthPanel], c.azimuth);
+  EXPECT_EQ(state.panels[kAltitudePanel], c.altitude);
+  EXPECT_EQ(state.panels[kDeclinationPanel], c.declination);
   ASSERT_TRUE(outcome.azimuth && outcome.trueNorthAngle && outcome.altitude &&
               outcome.magneticDeclination);
   EXPECT_NEAR(*outcome.azimuth, 198.277273, 1e-6);
@@ -63,9 +96,10 @@ TEST_F(CalculateTest, MorningWithReferenceAngleAndBoxOff) {
   const CalculationOutcome outcome = Calculate(state);
 
   ASSERT_FALSE(outcome.error) << *outcome.error;
-  EXPECT_EQ(state.panels[kTrueNorthPanel], "114°27′51.3″(114.4642)");
-  EXPECT_EQ(state.panels[kAzimuthPanel], "103°57′51.3″(103.9642)");
-  EXPECT_EQ(state.panels[kAltitudePanel], "58°52′34.89″(58.8764)");
+  const WorkedCase& c = WorkedCaseNamed("tokyo-0930");
+  EXPECT_EQ(state.panels[kTrueNorthPanel], c.trueNorth);
+  EXPECT_EQ(state.panels[kAzimuthPanel], c.azimuth);
+  EXPECT_EQ(state.panels[kAltitudePanel], c.altitude);
   EXPECT_EQ(state.panels[kDeclinationPanel], "");
   EXPECT_FALSE(outcome.magneticDeclination);
   EXPECT_EQ(outcome.trueNorthNeedle, 114.4642);

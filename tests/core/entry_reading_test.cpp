@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedRow{"ExponentWithoutDigitsIsZero", "1E", 1.0L},
         AcceptedRow{"ExponentSignWithoutDigits", "1e+", 1.0L},
         AcceptedRow{"LowerCaseNegativeExponent", "25e-1", 2.5L},
-        AcceptedRow{"LargestExponent", "1E499", 1e499L},
+        AcceptedRow{"ExponentBelowTheLimitBeforeItsLastDigit", "1E499", 1e499L},
+        AcceptedRow{"ExponentReachesTheLimit", "1e500", 1e500L},
+        AcceptedRow{"NegativeExponentReachesTheLimit", "-1e500", -1e500L},
+        AcceptedRow{"ExponentNearTheExtendedMaximum", "1e4932", 1e4932L},
+        AcceptedRow{"ZeroWithTheLargestExponent", "0e4999", 0.0L},
+        AcceptedRow{"ExponentReachesTheLimitBelowZero", "1e-500", 1e-500L},
+        AcceptedRow{"LargestNegativeExponentUnderflowsToZero", "1e-4999", 0.0L},
         AcceptedRow{"LeadingZeroInExponent", "1E0499", 1e499L},
         AcceptedRow{"TinyValueKept", "1E-499", 1e-499L},
         AcceptedRow{"ExtendedNotDoubleRounding", "0.1", 0.1L},
@@ -70,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RejectedRow{"Empty", ""}, RejectedRow{"BlanksOnly", "   "}, RejectedRow{"LonePlus", "+"},
         RejectedRow{"LoneMinus", "-"}, RejectedRow{"StartsWithExponent", "E5"},
-        RejectedRow{"ExponentLeavesDigitOver", "1E4999"}, RejectedRow{"ExponentAtLimit", "1E500"},
-        RejectedRow{"LongExponent", "1E5000"}, RejectedRow{"TwoSeparators", "1.2.3"},
+        RejectedRow{"LargestExponentBeyondTheExtendedRange", "1E4999"},
+        RejectedRow{"ExponentLeavesItsLastDigitOver", "1E5000"},
+        RejectedRow{"ExponentLeavesDigitsOver", "1E49999"}, RejectedRow{"TwoSeparators", "1.2.3"},
         RejectedRow{"CommaUnderFullStopSetting", "1,5"}, RejectedRow{"LeadingTab", "\t1"},
         RejectedRow{"TrailingTab", "1\t"}, RejectedRow{"IdeographicSpace", "\u30001"},
         RejectedRow{"FullwidthDigit", "\uFF11"}, RejectedRow{"BlankInside", "1 2"},
@@ -157,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
         AngleFailureRow{"SecondsLast", "1", "2", " c", "' c' は浮動小数点数ではありません"},
         AngleFailureRow{"DegreesBeyondDouble", "1E499", "0", "0", kOverflow},
         AngleFailureRow{"StarBeyondDouble", "*-1E400", "", "", kOverflow},
+        AngleFailureRow{"ExponentAtTheLimitBeyondDouble", "1e500", "0", "0", kOverflow},
+        AngleFailureRow{"StarNegativeExponentAtTheLimit", "*-1e500", "", "", kOverflow},
+        AngleFailureRow{"SecondsNearTheExtendedMaximum", "0", "0", "1e4932", kOverflow},
+        AngleFailureRow{"ExponentBeyondTheExtendedRange", "1e4999", "0", "0",
+                        "'1e4999' は浮動小数点数ではありません"},
         AngleFailureRow{"SumBeyondDouble", "1.7E308", "6E308", "0", kOverflow}),
     [](const testing::TestParamInfo<AngleFailureRow>& info) {
       return std::string(info.param.name);
@@ -165,6 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadAngleEntry, ValueTooSmallForDoubleBecomesZero) {
   EXPECT_EQ(ReadAngleEntry("1E-499", "0", "0"), 0.0);
   EXPECT_EQ(ReadAngleEntry("*1E-499", "", ""), 0.0);
+  EXPECT_EQ(ReadAngleEntry("1e-4999", "0", "1e-500"), 0.0);
 }
 
 TEST(ReadAngleEntry, LargestDoubleStillFits) {

@@ -1,13 +1,31 @@
+#include "report.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "calculation_core.h"
-#include "report.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
+
+using test_support::WorkedCase;
+using test_support::WorkedCaseNamed;
+
+TEST(Report, WorkedCasesGiveTheirLines) {
+  for (const WorkedCase& c : test_support::WorkedCases()) {
+    SCOPED_TRACE(c.name);
+    CoreState state;
+    state.date = {c.year, c.month, c.day};
+    state.time = {c.hour, c.minute, c.second};
+    state.edits = c.edits;
+    state.declinationBox = c.declinationBox;
+    ASSERT_FALSE(Calculate(state).error);
+    EXPECT_EQ(BuildReport(state), c.report);
+  }
+}
 
 class ReportTest : public testing::Test {
  protected:
@@ -24,23 +42,14 @@ TEST_F(ReportTest, NineLinesAfterTokyoNoonWithBoxTicked) {
   state.declinationBox = true;
   ASSERT_FALSE(Calculate(state).error);
 
-  EXPECT_EQ(JoinReport(BuildReport(state), "\r\n"),
-            "測定年月日：2015年6月21日\r\n"
-            "測定時刻：12時0分0秒\r\n"
-            "緯　度：35°40′0″\r\n"
-            "経　度：139°45′0″\r\n"
-            "基準点と太陽間の角度：0°0′0″\r\n"
-            "基準点と真北間の角度：198°16′38.18″(198.2773)\r\n"
-            "太陽の方位角：198°16′38.18″(198.2773)\r\n"
-            "太陽の高度：77°12′27.23″(77.2076)\r\n"
-            "磁気偏角：6°54′26.58″(6.9074)\r\n");
+  EXPECT_EQ(JoinReport(BuildReport(state), "\r\n"), WorkedCaseNamed("tokyo-noon").Report("\r\n"));
 }
 
 TEST_F(ReportTest, EightLinesWithBoxUnticked) {
   ASSERT_FALSE(Calculate(state).error);
   const std::vector<std::string> lines = BuildReport(state);
   ASSERT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines.back(), "太陽の高度：77°12′27.23″(77.2076)");
+  EXPECT_EQ(lines.back(), WorkedCaseNamed("tokyo-noon").report[7]);
 }
 
 TEST_F(ReportTest, StarFormComesFromTheLastCalculateNotTheField) {

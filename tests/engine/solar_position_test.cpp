@@ -4,8 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numbers>
 
-#include "angle_presentation.h"
 #include "floating_point.h"
 #include "horizontal_position.h"
 #include "magnetic_declination.h"
@@ -37,7 +37,7 @@ FloatingPointFaultKind FaultOf(const std::function<void()>& computation) {
 }
 
 double DegreesToRadians(double degrees) {
-  return degrees * 3.14159265358979323846 / 180;
+  return degrees * std::numbers::pi / 180;
 }
 
 // --- Apparent solar coordinates -------------------------------------------------------------
@@ -181,7 +181,7 @@ TEST(ComputeAzimuth, EachSignOfTheDenominator) {
     double expected =
         std::atan2(-std::cos(d) * std::sin(h),
                    std::sin(d) * std::cos(p) - std::cos(d) * std::sin(p) * std::cos(h)) *
-        180 / 3.14159265358979323846;
+        180 / std::numbers::pi;
     if (expected < -90) expected += 360;
     EXPECT_NEAR(s.azimuth, expected, 1e-9);
     EXPECT_GE(s.azimuth, -90);
@@ -269,19 +269,16 @@ TEST(ComputeMagneticDeclination, WorkedSites) {
   struct Row {
     const char* name;
     double latitude, longitude, declination;
-    const char* text;
   };
   const Row rows[] = {
-      {"Centre", 37, 138, 7.6190333333333333, "7°37′8.52″(7.619)"},
-      {"Tokyo", kTokyoLatitude, kTokyoLongitude, 6.907382, "6°54′26.58″(6.9074)"},
-      {"Sapporo", 43, 141.35, 9.387530, "9°23′15.11″(9.3875)"},
-      {"NullIsland", 0, 0, -219.580567, "-219°34′50.04″(-219.5805)"},
+      {"Centre", 37, 138, 7.6190333333333333},
+      {"Tokyo", kTokyoLatitude, kTokyoLongitude, 6.907382},
+      {"Sapporo", 43, 141.35, 9.387530},
+      {"NullIsland", 0, 0, -219.580567},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const double D = ComputeMagneticDeclination(row.latitude, row.longitude);
-    EXPECT_NEAR(D, row.declination, 5e-7);
-    EXPECT_EQ(MakeAngleReading(D).text, row.text);
+    EXPECT_NEAR(ComputeMagneticDeclination(row.latitude, row.longitude), row.declination, 5e-7);
   }
   EXPECT_EQ(ComputeMagneticDeclination(37, 138), static_cast<double>(7.6190333333333333334L));
 }
@@ -305,73 +302,11 @@ TEST(Engine, FlagsRaisedBeforeACallAreNotItsFault) {
       [&] { ComputeAzimuth(o, t, c); },
       [&] { ComputeAltitude(o, c, 4.34); },
       [&] { ComputeMagneticDeclination(35, 139); },
-      [&] { MakeAngleReading(198.27); },
   };
   for (const auto& call : calls) {
     std::feraiseexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
     EXPECT_NO_THROW(call());
   }
-}
-
-// --- The whole calculation, as the Calculate command chains it ------------------------------
-
-struct Readings {
-  std::string north, azimuth, altitude, declination;
-  SolarSolution azimuthSolution, altitudeSolution;
-};
-
-Readings Calculate(const SolarObservation& o) {
-  Readings r;
-  const TimeArgument t = ComputeTimeArgument(o);
-  const SolarCoordinates c = ComputeSolarCoordinates(t.T);
-  r.azimuthSolution = ComputeAzimuth(o, t, c);
-  r.north = MakeAngleReading(r.azimuthSolution.trueNorthAngle).text;
-  r.azimuth = MakeAngleReading(r.azimuthSolution.azimuth).text;
-  r.altitudeSolution = ComputeAltitude(o, c, r.azimuthSolution.hourAngle);
-  r.altitude = MakeAngleReading(r.altitudeSolution.altitude).text;
-  r.declination = MakeAngleReading(ComputeMagneticDeclination(o.latitude, o.longitude)).text;
-  return r;
-}
-
-TEST(Calculation, TokyoMidsummerNoon) {
-  const Readings r =
-      Calculate(Observation(kTokyoLatitude, kTokyoLongitude, 0, 2015, 6, 21, 12, 0, 0));
-  EXPECT_NEAR(r.azimuthSolution.hourAngle, 4.341805, 5e-7);
-  EXPECT_NEAR(r.azimuthSolution.azimuth, 198.277273, 5e-7);
-  EXPECT_EQ(r.azimuthSolution.trueNorthAngle, r.azimuthSolution.azimuth);
-  EXPECT_NEAR(r.altitudeSolution.geometricAltitude, 77.203804, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.refraction, 0.003761, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.altitude, 77.207565, 5e-7);
-  EXPECT_EQ(r.north, "198°16′38.18″(198.2773)");
-  EXPECT_EQ(r.azimuth, "198°16′38.18″(198.2773)");
-  EXPECT_EQ(r.altitude, "77°12′27.23″(77.2076)");
-  EXPECT_EQ(r.declination, "6°54′26.58″(6.9074)");
-}
-
-TEST(Calculation, TokyoMorningWithReferenceAngle) {
-  const Readings r =
-      Calculate(Observation(kTokyoLatitude, kTokyoLongitude, 10.5, 2015, 6, 21, 9, 30, 0));
-  EXPECT_NEAR(r.azimuthSolution.azimuth, 103.964249, 5e-7);
-  EXPECT_NEAR(r.azimuthSolution.trueNorthAngle, 114.464249, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.altitude, 58.876359, 5e-7);
-  EXPECT_EQ(r.north, "114°27′51.3″(114.4642)");
-  EXPECT_EQ(r.azimuth, "103°57′51.3″(103.9642)");
-  EXPECT_EQ(r.altitude, "58°52′34.89″(58.8764)");
-}
-
-TEST(Calculation, OsakaWinterAfternoonNegativeReference) {
-  const Readings r = Calculate(Observation(34.5, 135.5, -20.25, 2010, 1, 15, 15, 0, 0));
-  EXPECT_NEAR(r.azimuthSolution.azimuth, 223.078187, 5e-7);
-  EXPECT_NEAR(r.azimuthSolution.trueNorthAngle, 202.828187, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.altitude, 20.922042, 5e-7);
-}
-
-TEST(Calculation, AllZeroEntries) {
-  const Readings r = Calculate(Observation(0, 0, 0, 2015, 6, 21, 12, 0, 0));
-  EXPECT_EQ(r.north, "58°18′22.86″(58.3064)");
-  EXPECT_EQ(r.azimuth, "58°18′22.86″(58.3064)");
-  EXPECT_EQ(r.altitude, "-40°48′57.67″(-40.816)");
-  EXPECT_EQ(r.declination, "-219°34′50.04″(-219.5805)");
 }
 
 }  // namespace

@@ -23,14 +23,20 @@
 #include <QTextDocument>
 #include <QTimeEdit>
 #include <QWheelEvent>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "compass.h"
 #include "window_services.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
+
+using test_support::WorkedCase;
+using test_support::WorkedCaseNamed;
+using test_support::WorkedCases;
 
 // Records what the window asks of the desktop instead of showing or opening anything.
 class RecordingServices : public WindowServices {
@@ -81,11 +87,11 @@ class Form : public ::testing::Test {
   QTimeEdit* TimePickerControl() { return Control<QTimeEdit>("DateTimePicker2"); }
 
   // Types the nine fields as a user would (an empty text leaves the field empty).
-  void TypeFields(const std::array<const char*, 9>& texts) {
+  void TypeFields(const std::array<std::string, 9>& texts) {
     for (int i = 0; i < 9; ++i) {
       QLineEdit* edit = Edit(i + 1);
       edit->clear();
-      QTest::keyClicks(edit, QString::fromUtf8(texts[i]));
+      QTest::keyClicks(edit, QString::fromStdString(texts[i]));
     }
   }
   void SetObservation(QDate date, QTime time, bool box) {
@@ -300,66 +306,27 @@ TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
 
 // --- Calculate ----------------------------------------------------------------------------------
 
-struct ExampleRow {
-  const char* name;
-  std::array<const char*, 9> fields;
-  QTime time;
-  bool box;
-  const char* trueNorth;
-  const char* azimuth;
-  const char* declination;
-  const char* altitude;
-};
-
-const ExampleRow kExamples[] = {
-    {"all empty, sun below the horizon",
-     {"", "", "", "", "", "", "", "", ""},
-     QTime(12, 0, 0),
-     true,
-     "58°18′22.86″(58.3064)",
-     "58°18′22.86″(58.3064)",
-     "-219°34′50.04″(-219.5805)",
-     "-40°48′57.67″(-40.816)"},
-    {"Tokyo at noon",
-     {"35", "40", "0", "139", "45", "0", "0", "0", "0"},
-     QTime(12, 0, 0),
-     true,
-     "198°16′38.18″(198.2773)",
-     "198°16′38.18″(198.2773)",
-     "6°54′26.58″(6.9074)",
-     "77°12′27.23″(77.2076)"},
-    {"Tokyo at 09:30 with a reference angle",
-     {"35", "40", "0", "139", "45", "0", "10", "30", "0"},
-     QTime(9, 30, 0),
-     false,
-     "114°27′51.3″(114.4642)",
-     "103°57′51.3″(103.9642)",
-     "",
-     "58°52′34.89″(58.8764)"},
-    {"latitude in the decimal form",
-     {"*35.666666666666664", "x", "y", "139", "45", "0", "0", "0", "0"},
-     QTime(12, 0, 0),
-     true,
-     "198°16′38.18″(198.2773)",
-     "198°16′38.18″(198.2773)",
-     "6°54′26.58″(6.9074)",
-     "77°12′27.23″(77.2076)"},
-};
+QDate DateOf(const WorkedCase& c) {
+  return QDate(c.year, c.month, c.day);
+}
+QTime TimeOf(const WorkedCase& c) {
+  return QTime(c.hour, c.minute, c.second);
+}
 
 TEST_F(Form, CalculateFillsThePanelsAndDrawsTheNeedles) {
-  for (const ExampleRow& row : kExamples) {
-    SCOPED_TRACE(row.name);
+  for (const WorkedCase& c : WorkedCases()) {
+    SCOPED_TRACE(c.name);
     Click(1);
-    SetObservation(QDate(2015, 6, 21), row.time, row.box);
-    TypeFields(row.fields);
+    SetObservation(DateOf(c), TimeOf(c), c.declinationBox);
+    TypeFields(c.edits);
     Click(2);
     EXPECT_TRUE(services.errors.empty());
-    EXPECT_EQ(PanelText(1), QString::fromUtf8(row.trueNorth));
-    EXPECT_EQ(PanelText(2), QString::fromUtf8(row.azimuth));
-    EXPECT_EQ(PanelText(3), QString::fromUtf8(row.declination));
-    EXPECT_EQ(PanelText(4), QString::fromUtf8(row.altitude));
+    EXPECT_EQ(PanelText(1), QString::fromStdString(c.trueNorth));
+    EXPECT_EQ(PanelText(2), QString::fromStdString(c.azimuth));
+    EXPECT_EQ(PanelText(3), QString::fromStdString(c.declination));
+    EXPECT_EQ(PanelText(4), QString::fromStdString(c.altitude));
     for (int n = 1; n <= 9; ++n)
-      if (*row.fields[n - 1] == '\0') {
+      if (c.edits[n - 1].empty()) {
         EXPECT_EQ(Edit(n)->text(), QStringLiteral("0"));
       }
     EXPECT_NE(form->CompassCard(), BareCompassCard());
@@ -517,7 +484,7 @@ TEST_F(Form, EnterInAFieldOrAPickerPressesCalculate) {
 TEST_F(Form, AfterAnEntryErrorTheFieldAtFaultHasTheFocusAndItsTextSelected) {
   struct Row {
     const char* name;
-    std::array<const char*, 9> fields;
+    std::array<std::string, 9> fields;
     int field;
     const char* message;
   };
@@ -617,25 +584,28 @@ TEST_F(Form, FieldsShowTheirWholeShortTextsAndTheStartOfLongOnes) {
 // --- Copy ---------------------------------------------------------------------------------------
 
 TEST_F(Form, CopyPutsTheReportWithCrLfOnTheClipboard) {
-  SetObservation(QDate(2015, 6, 21), QTime(12, 0, 0), true);
-  TypeFields({"35", "40", "0", "139", "45", "0", "0", "0", "0"});
-  Click(2);
-  Click(4);
-  const QString ticked = QStringLiteral(
-      "測定年月日：2015年6月21日\r\n"
-      "測定時刻：12時0分0秒\r\n"
-      "緯　度：35°40′0″\r\n"
-      "経　度：139°45′0″\r\n"
-      "基準点と太陽間の角度：0°0′0″\r\n"
-      "基準点と真北間の角度：198°16′38.18″(198.2773)\r\n"
-      "太陽の方位角：198°16′38.18″(198.2773)\r\n"
-      "太陽の高度：77°12′27.23″(77.2076)\r\n");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            ticked + QStringLiteral("磁気偏角：6°54′26.58″(6.9074)\r\n"));
+  for (const WorkedCase& c : WorkedCases()) {
+    SCOPED_TRACE(c.name);
+    Click(1);
+    SetObservation(DateOf(c), TimeOf(c), c.declinationBox);
+    TypeFields(c.edits);
+    Click(2);
+    Click(4);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(c.Report("\r\n")));
+  }
 
-  QTest::mouseClick(Box(), Qt::LeftButton);  // unticked: eight lines
+  // Unticking the box after Calculate leaves the eight lines before the declination's.
+  const WorkedCase& noon = WorkedCaseNamed("tokyo-noon");
+  ASSERT_TRUE(noon.declinationBox);
+  Click(1);
+  SetObservation(DateOf(noon), TimeOf(noon), true);
+  TypeFields(noon.edits);
+  Click(2);
+  QTest::mouseClick(Box(), Qt::LeftButton);
   Click(4);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), ticked);
+  WorkedCase unticked = noon;
+  unticked.report.pop_back();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(unticked.Report("\r\n")));
 }
 
 TEST_F(Form, CopyTakesTheDecimalFormFromTheLastCalculation) {

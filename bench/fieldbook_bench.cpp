@@ -1,0 +1,56 @@
+// Speed of the field book's recomputation: a book of 1,000 pointings reduced as the program
+// does after every edit, with the precise ephemeris (the built-in one when the build has none)
+// and with the built-in one. The target is under 50 ms for the whole book.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+
+#include "book.h"
+
+namespace {
+
+using namespace azimira::fieldbook;
+
+FieldBook ThousandPointings(EphemerisChoice ephemeris) {
+  FieldBook book;
+  book.date = {2025, 10, 14};
+  book.ephemeris = ephemeris;
+  book.station.latitude = 36.104;
+  book.station.longitude = 140.087;
+  book.station.zone = 9;
+  std::mt19937_64 random(13);
+  std::uniform_real_distribution<double> jitter(-0.002, 0.002);
+  for (int i = 0; i < 1000; ++i) {
+    Pointing p;
+    p.clockSeconds = 9 * 3600 + i * 25.0;  // 09:00 to about 15:56
+    p.face = i % 2 ? Face::Right : Face::Left;
+    p.target = static_cast<Target>(i % 3);
+    p.referenceReading = (i % 2 ? 180 : 0) + 12.5;
+    p.sunReading = Wrap360(p.referenceReading + 90 + i * 0.1 + jitter(random));
+    book.pointings.push_back(p);
+  }
+  return book;
+}
+
+void Recompute(benchmark::State& state, EphemerisChoice choice) {
+  const FieldBook book = ThousandPointings(choice);
+  for (auto _ : state) {
+    Reduction r = Reduce(book);
+    benchmark::DoNotOptimize(r.meanBearing);
+  }
+  state.SetLabel(ChooseEphemeris(choice).Name());
+}
+
+void BM_FieldBookRecompute1000Precise(benchmark::State& state) {
+  Recompute(state, EphemerisChoice::Precise);
+}
+void BM_FieldBookRecompute1000BuiltIn(benchmark::State& state) {
+  Recompute(state, EphemerisChoice::BuiltIn);
+}
+BENCHMARK(BM_FieldBookRecompute1000Precise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldBookRecompute1000BuiltIn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+#include "grid_north.h"
+
+#include <GeographicLib/TransverseMercator.hpp>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace azimira {
+namespace {
+
+// A zone's origin, degrees and minutes as the Geospatial Information Authority publishes it.
+struct ZoneOrigin {
+  int latitudeDegrees;
+  int latitudeMinutes;
+  int longitudeDegrees;
+  int longitudeMinutes;
+};
+
+constexpr std::array<ZoneOrigin, 19> kZoneOrigins = {{
+    {33, 0, 129, 30},  // I
+    {33, 0, 131, 0},   // II
+    {36, 0, 132, 10},  // III
+    {33, 0, 133, 30},  // IV
+    {36, 0, 134, 20},  // V
+    {36, 0, 136, 0},   // VI
+    {36, 0, 137, 10},  // VII
+    {36, 0, 138, 30},  // VIII
+    {36, 0, 139, 50},  // IX
+    {40, 0, 140, 50},  // X
+    {44, 0, 140, 15},  // XI
+    {44, 0, 142, 15},  // XII
+    {44, 0, 144, 15},  // XIII
+    {26, 0, 142, 0},   // XIV
+    {26, 0, 127, 30},  // XV
+    {26, 0, 124, 0},   // XVI
+    {26, 0, 131, 0},   // XVII
+    {20, 0, 136, 0},   // XVIII
+    {26, 0, 154, 0},   // XIX
+}};
+
+// GRS80, the ellipsoid of JGD2011, and the scale factor at the zone origins.
+const GeographicLib::TransverseMercator& Projection() {
+  static const GeographicLib::TransverseMercator projection(6378137.0, 1 / 298.257222101, 0.9999);
+  return projection;
+}
+
+}  // namespace
+
+GridPosition ComputeGridPosition(int zone, double latitude, double longitude) {
+  if (zone < 1 || zone > static_cast<int>(kZoneOrigins.size())) {
+    throw std::invalid_argument("zone " + std::to_string(zone) + " is not 1 to 19");
+  }
+  if (!std::isfinite(latitude) || !std::isfinite(longitude)) {
+    throw std::invalid_argument("latitude and longitude must be finite numbers");
+  }
+  if (std::fabs(latitude) > 90) throw std::invalid_argument("latitude is beyond 90 degrees");
+  const ZoneOrigin& origin = kZoneOrigins[zone - 1];
+  const double originLatitude = origin.latitudeDegrees + origin.latitudeMinutes / 60.0;
+  const double originLongitude = origin.longitudeDegrees + origin.longitudeMinutes / 60.0;
+
+  double originEasting = 0;
+  double originNorthing = 0;
+  Projection().Forward(originLongitude, originLatitude, originLongitude, originEasting,
+                       originNorthing);
+  double easting = 0;
+  double northing = 0;
+  double gamma = 0;
+  double scale = 0;
+  Projection().Forward(originLongitude, latitude, longitude, easting, northing, gamma, scale);
+
+  GridPosition position;
+  position.x = northing - originNorthing;
+  position.y = easting;
+  // GeographicLib's gamma is the bearing of grid north clockwise from true north.
+  position.convergence = gamma;
+  position.trueNorthDirection = -gamma;
+  position.scale = scale;
+  return position;
+}
+
+}  // namespace azimira

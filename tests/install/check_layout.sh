@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Installs the whole build into a scratch prefix and checks what a Linux desktop finds there:
+# every file in its place and nothing else, desktop entries, AppStream metadata and the
+# manual page that pass their validators, icons of the sizes their folders name, and the
+# version of the build everywhere a version is shown.
+# check_layout.sh BUILD_DIR PREFIX VERSION WITH_FIELDBOOK(0|1)
+set -euo pipefail
+build=$1 prefix=$2 version=$3 with_fieldbook=$4
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+cd "$prefix"
+
+id=example.azimira.Azimira
+sizes=(16 22 24 32 48 64 128 256)
+# path | what it is
+expected=(
+  "bin/azimira|program"
+  "bin/azimira-cli|program"
+  "share/azimira/help/help.htm|file"
+  "share/azimira/help/help.css|file"
+  "share/azimira/help/compass.svg|file"
+  "share/azimira/help/angle-sense.svg|file"
+  "share/applications/azimira.desktop|desktop"
+  "share/icons/hicolor/scalable/apps/azimira.svg|svg"
+  "share/metainfo/$id.metainfo.xml|metainfo"
+  "share/man/man1/azimira-cli.1|man"
+  "share/doc/azimira/README.md|file"
+  "share/doc/azimira/docs/screenshot.png|file"
+)
+for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/azimira.png|png $s"); done
+if [[ $with_fieldbook == 1 ]]; then
+  expected+=("bin/azimira-fieldbook|program" "share/applications/azimira-fieldbook.desktop|desktop")
+fi
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+png_size() {  # width and height from the PNG header
+  od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+for row in "${expected[@]}"; do
+  path=${row%%|*} kind=${row#*|}
+  if [[ ! -f $path ]]; then fail "$path is not installed"; continue; fi
+  case $kind in
+    program) [[ -x $path ]] || fail "$path is not executable" ;;
+    desktop)
+      out=$(desktop-file-validate "$path" 2>&1) || fail "$path: $out"
+      [[ -z $out ]] || fail "$path: $out"
+      exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$path")
+      [[ -x bin/$exec ]] || fail "$path starts '$exec', which is not installed in bin/"
+      icon=$(sed -n 's/^Icon=//p' "$path")
+      [[ -f share/icons/hicolor/scalable/apps/$icon.svg ]] || fail "$path names icon '$icon', not installed"
+      ;;
+    metainfo)
+      out=$(appstreamcli validate --no-net --no-color "$path" 2>&1) || fail "$path: $out"
+      grep -q "<release version=\"$version\"" "$path" || fail "$path has no release $version"
+      launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$path")
+      [[ -f share/applications/$launchable ]] || fail "$path launches '$launchable', not installed"
+      ;;
+    man)
+      warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$path" 2>&1 >/dev/null)
+      [[ -z $warnings ]] || fail "$path formats with warnings: $warnings"
+      grep -q "$version" "$path" || fail "$path does not show version $version"
+      grep -qF -- '\-\-batch' "$path" || fail "$path does not list the options"
+      ;;
+    svg) grep -q '<svg' "$path" || fail "$path is not an SVG picture" ;;
+    png\ *)
+      size=${kind#png }
+      [[ $(png_size "$path") == "${size}x${size}" ]] || fail "$path is $(png_size "$path"), not ${size}x${size}"
+      ;;
+  esac
+done
+
+# The window looks for the installed page beside its own folder.
+[[ -f bin/../share/azimira/help/help.htm ]] || fail "bin/../share/azimira/help/help.htm is missing"
+
+# Nothing is installed that the layout does not name (test programs, libraries, headers).
+unexpected=$(comm -23 <(find . -type f -printf '%P\n' | sort) \
+                      <(printf '%s\n' "${expected[@]}" | cut -d'|' -f1 | sort))
+[[ -z $unexpected ]] || fail "installed but not part of the layout: $unexpected"
+
+[[ $failures -eq 0 ]] || exit 1
+echo "install layout: ${#expected[@]} files in place and valid"

@@ -1,0 +1,219 @@
+#!/usr/bin/python3
+"""Writes the reference tables of the precise tests, from sources independent of the program.
+
+  precise_sun_reference.csv   the sun's apparent topocentric azimuth and altitude from astropy
+                              (its own chain from the ephemeris to the horizon: get_sun, the
+                              apparent geocentric place in GCRS, then AltAz with parallax and
+                              diurnal aberration), for sites across Japan, 1990-2040, the sun
+                              3 deg or more above the horizon, most rows with DUT1 = 0 and no
+                              refraction
+
+get_sun and not get_body: astropy's general path for a body at a distance applies the sun's
+light deflection with the direction from the sun to the body, which for the sun itself is the
+few kilometres its light-time correction leaves, a direction of no meaning; that adds up to
+about 4 arc seconds of spurious deflection. The sun does not deflect its own light.
+  igrf14_reference.csv        the IGRF-14 declination from a plain numpy synthesis of the
+                              coefficients file written here (Schmidt functions by their
+                              recursion, the geodetic site turned geocentric by hand)
+
+Astropy runs offline: no IERS download, polar motion taken as zero and UT1 - UTC given per
+row, as the program takes them. Run it with Debian's python3-astropy:
+  tests/precise/make_references.py        (writes the tables beside this script)
+"""
+import csv
+import datetime
+import math
+import os
+import random
+import warnings
+
+import numpy as np
+from astropy import units as u
+from astropy.coordinates import AltAz, EarthLocation, get_sun
+from astropy.time import Time
+from astropy.utils import iers
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+iers.conf.auto_download = False
+iers.conf.iers_degraded_accuracy = "ignore"
+warnings.simplefilter("ignore")
+
+
+def zero_polar_motion(time):
+    shape = np.shape(time.jd1)
+    return np.zeros(shape), np.zeros(shape)
+
+
+# The program takes polar motion as zero: so does the reference.
+import astropy.coordinates.erfa_astrom as erfa_astrom  # noqa: E402
+import astropy.coordinates.builtin_frames.intermediate_rotation_transforms as irt  # noqa: E402
+
+erfa_astrom.get_polar_motion = zero_polar_motion
+irt.get_polar_motion = zero_polar_motion
+
+JST = datetime.timezone(datetime.timedelta(hours=9))
+
+
+def sun_rows(rng):
+    rows = []
+    # (name, count, refraction, dut1 range)
+    groups = [("plain", 300, False, 0.0), ("dut1", 20, False, 0.9), ("refraction", 30, True, 0.0)]
+    for group, count, refraction, dut1_range in groups:
+        made = 0
+        while made < count:
+            lat = round(rng.uniform(24.0, 45.6), 6)
+            lon = round(rng.uniform(122.9, 153.99), 6)
+            height = round(rng.choice([0.0, 0.0, rng.uniform(0, 3776)]), 1)
+            start = int(datetime.datetime(1990, 1, 1, tzinfo=JST).timestamp()) * 1000
+            end = int(datetime.datetime(2041, 1, 1, tzinfo=JST).timestamp()) * 1000
+            milliseconds = rng.randrange(start, end)
+            local = datetime.datetime.fromtimestamp(milliseconds // 1000, JST)
+            fraction = (milliseconds % 1000) / 1000
+            dut1 = round(rng.uniform(-dut1_range, dut1_range), 3)
+            row = observe(group, local, fraction, lat, lon, height, dut1, refraction)
+            if row is not None:
+                rows.append(row)
+                made += 1
+    # A leap second on the local clock: 2016-12-31 23:59:60.5 UTC, 2017-01-01 08:59:60.5 JST.
+    rows.append(observe_utc("leap", "2016-12-31T23:59:60.5", (2017, 1, 1, 8, 59, 60.5),
+                            35.6581, 139.7414, 0.0, 0.0, False))
+    return [r for r in rows if r is not None]
+
+
+def observe(group, local, fraction, lat, lon, height, dut1, refraction):
+    utc = local.astimezone(datetime.timezone.utc)
+    text = utc.strftime("%Y-%m-%dT%H:%M:%S") + ("%.3f" % fraction)[1:]
+    fields = (local.year, local.month, local.day, local.hour, local.minute,
+              local.second + fraction)
+    return observe_utc(group, text, fields, lat, lon, height, dut1, refraction)
+
+
+def observe_utc(group, utc_text, fields, lat, lon, height, dut1, refraction):
+    location = EarthLocation.from_geodetic(lon * u.deg, lat * u.deg, height * u.m,
+                                           ellipsoid="WGS84")
+    t = Time(utc_text, scale="utc", format="isot")
+    t.delta_ut1_utc = dut1
+    sun = get_sun(t)
+    if refraction:
+        frame = AltAz(obstime=t, location=location, pressure=1013.25 * u.hPa,
+                      temperature=15 * u.deg_C, relative_humidity=0.5, obswl=0.55 * u.micron)
+    else:
+        frame = AltAz(obstime=t, location=location, pressure=0 * u.hPa)
+    seen = sun.transform_to(frame)
+    altitude = seen.alt.to_value(u.deg)
+    if altitude < 3.0:
+        return None
+    year, month, day, hour, minute, second = fields
+    return [group, year, month, day, hour, minute, "%.3f" % second, "%.6f" % lat, "%.6f" % lon,
+            "%.1f" % height, "%.3f" % dut1, "standard" if refraction else "none",
+            "%.9f" % seen.az.to_value(u.deg), "%.9f" % altitude]
+
+
+# --- IGRF-14, synthesised independently ---------------------------------------------------
+
+def read_shc(path):
+    with open(path) as f:
+        lines = [line for line in f if not line.startswith("#")]
+    epochs = [float(x) for x in lines[1].split()]
+    g = np.zeros((len(epochs), 14, 14))
+    h = np.zeros((len(epochs), 14, 14))
+    for line in lines[2:]:
+        parts = line.split()
+        if not parts:
+            continue
+        n, m = int(parts[0]), int(parts[1])
+        values = [float(x) for x in parts[2:]]
+        if m >= 0:
+            g[:, n, m] = values
+        else:
+            h[:, n, -m] = values
+    return np.array(epochs), g, h
+
+
+def igrf_declination(epochs, g, h, lat, lon, year):
+    # Coefficients for the date: linear between epochs, along the end interval beyond.
+    i = int(np.clip(np.floor((year - epochs[0]) / 5.0), 0, len(epochs) - 2))
+    w = (year - epochs[i]) / (epochs[i + 1] - epochs[i])
+    gg = g[i] + w * (g[i + 1] - g[i])
+    hh = h[i] + w * (h[i + 1] - h[i])
+    # Geodetic (WGS84, height 0) to geocentric radius and colatitude.
+    a, f = 6378137.0, 1 / 298.257223563
+    e2 = f * (2 - f)
+    phi = math.radians(lat)
+    nu = a / math.sqrt(1 - e2 * math.sin(phi) ** 2)
+    rho = nu * math.cos(phi)
+    z = nu * (1 - e2) * math.sin(phi)
+    r = math.hypot(rho, z)
+    theta = math.atan2(rho, z)
+    psi = phi - math.atan2(z, rho)  # geodetic minus geocentric latitude
+    lam = math.radians(lon)
+    # Schmidt semi-normalised P(n, m)(cos theta) and d/dtheta by the standard recursions.
+    ct, st = math.cos(theta), math.sin(theta)
+    P = np.zeros((15, 15))
+    dP = np.zeros((15, 15))
+    P[0, 0] = 1.0
+    for n in range(1, 14):
+        for m in range(0, n + 1):
+            if n == m:
+                k = 1.0 if n == 1 else math.sqrt(1 - 1 / (2 * n))
+                P[n, n] = k * st * P[n - 1, n - 1]
+                dP[n, n] = k * (st * dP[n - 1, n - 1] + ct * P[n - 1, n - 1])
+            else:
+                k1 = (2 * n - 1) / math.sqrt(n * n - m * m)
+                k2 = math.sqrt(((n - 1) ** 2 - m * m) / (n * n - m * m)) if n > 1 else 0.0
+                P[n, m] = k1 * ct * P[n - 1, m] - k2 * P[n - 2, m]
+                dP[n, m] = k1 * (ct * dP[n - 1, m] - st * P[n - 1, m]) - k2 * dP[n - 2, m]
+    ar = 6371200.0 / r
+    Br = Bt = Bp = 0.0
+    for n in range(1, 14):
+        scale = ar ** (n + 2)
+        for m in range(0, n + 1):
+            cm, sm = math.cos(m * lam), math.sin(m * lam)
+            term = gg[n, m] * cm + hh[n, m] * sm
+            Br += scale * (n + 1) * term * P[n, m]
+            Bt -= scale * term * dP[n, m]
+            Bp += scale * m * (gg[n, m] * sm - hh[n, m] * cm) * P[n, m] / st
+    X_geocentric, Z_geocentric = -Bt, -Br
+    north = X_geocentric * math.cos(psi) + Z_geocentric * math.sin(psi)
+    east = Bp
+    return -math.degrees(math.atan2(east, north))  # west positive
+
+
+def igrf_rows(rng):
+    epochs, g, h = read_shc(os.path.join(ROOT, "data", "IGRF14.shc"))
+    places = [("Wakkanai", 45.415, 141.673), ("Sapporo", 43.062, 141.354),
+              ("Tokyo", 35.681, 139.767), ("Osaka", 34.694, 135.502),
+              ("Fukuoka", 33.590, 130.402), ("Naha", 26.212, 127.681),
+              ("Ishigaki", 24.340, 124.156), ("Chichijima", 27.094, 142.192),
+              ("Minamitorishima", 24.287, 153.981)]
+    years = [1900.0, 1947.3, 1990.0, 2000.0, 2012.7, 2020.0, 2024.99, 2025.0, 2027.5, 2030.0]
+    rows = []
+    for name, lat, lon in places:
+        for year in years:
+            rows.append([name, "%.3f" % lat, "%.3f" % lon, "%.2f" % year,
+                         "%.6f" % igrf_declination(epochs, g, h, lat, lon, year)])
+    for k in range(30):
+        lat, lon = rng.uniform(-89, 89), rng.uniform(-180, 180)
+        year = round(rng.uniform(1900, 2030), 2)
+        rows.append(["world%d" % k, "%.3f" % lat, "%.3f" % lon, "%.2f" % year,
+                     "%.6f" % igrf_declination(epochs, g, h, lat, lon, year)])
+    return rows
+
+
+def main():
+    rng = random.Random(20261224)
+    with open(os.path.join(HERE, "precise_sun_reference.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["group", "year", "month", "day", "hour", "minute", "second", "latitude",
+                    "longitude", "height", "dut1", "refraction", "azimuth", "altitude"])
+        w.writerows(sun_rows(rng))
+    with open(os.path.join(HERE, "igrf14_reference.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["place", "latitude", "longitude", "year", "declination_west"])
+        w.writerows(igrf_rows(rng))
+
+
+if __name__ == "__main__":
+    main()
