@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace azimira {
@@ -30,10 +31,29 @@ struct CalendarDate {
   int day = 1;
 };
 
+// The dates the day count holds for: it adds a leap day every fourth year from 2000, which
+// is the calendar's count only from 1900-03-01 to 2100-02-28. Outside them every result
+// would be a day or more off.
+inline constexpr CalendarDate kFirstValidDate{1900, 3, 1};
+inline constexpr CalendarDate kLastValidDate{2100, 2, 28};
+inline constexpr const char* kValidDateRangeText = "1900-03-01 to 2100-02-28";
+
+// Whether a calendar date lies in that range.
+constexpr bool IsInValidDateRange(const CalendarDate& date) {
+  const auto key = [](const CalendarDate& d) { return (d.year * 100 + d.month) * 100 + d.day; };
+  return key(date) >= key(kFirstValidDate) && key(date) <= key(kLastValidDate);
+}
+
 struct ClockTime {
+  // A constructor rather than an aggregate, so that {hour, minute, second} stays complete.
+  ClockTime(int h = 12, int m = 0, int s = 0, std::string fraction = {})
+      : hour(h), minute(m), second(s), secondFraction(std::move(fraction)) {}
   int hour = 12;
   int minute = 0;
   int second = 0;
+  // The digits after the decimal point of the seconds as typed ("25" for 15.25 s), empty
+  // for whole seconds (always so in the window); at most 9 ASCII digits.
+  std::string secondFraction;
 };
 
 // Indexes of the nine entry fields (Edit1 .. Edit9) and the four panels (Panel1 .. Panel4).

@@ -1,8 +1,16 @@
-// π, and sine, cosine and tangent of long double arguments in radians, on the x87 unit where
-// there is one. The C library's sinl, cosl and tanl reduce every argument in software and cost
-// about ten times as much; the x87 instructions keep the 64-bit significand and reduce arguments up
-// to 2^63 themselves. Larger arguments, infinities and NaNs go to the C library, which raises the
-// same floating-point flags for them.
+// π, and sine, cosine and tangent of long double arguments in radians, the same bits on
+// every x86 platform (Linux and MinGW-w64 alike). The argument is reduced here, exactly:
+// x = k pi/2 + r with |r| <= pi/4 (a hair more where x 2/pi rounds to k), r carried as
+// hi + lo to more than 64 significant bits, by a three-part pi/2 for |x| below 2^20 and by the
+// binary digits of 2/pi (Payne-Hanek) beyond. The x87 instructions' own reduction uses a
+// 66-bit pi and drifts for large arguments (24 units in the last place at 1165), and
+// MinGW-w64's sinl does not reduce 2^63 and more at all, so neither takes part: sine and
+// cosine of r come from their series, tangent from fptan on r.hi (below pi/4, where it needs
+// no reduction), each with a first-order term for r.lo; arguments up to pi/4 go to fsin, fcos
+// and fptan straight. The results lie within one unit in the last place of the exact values
+// (checked against a table worked out at high precision); they are not correctly rounded. An
+// infinity gives a NaN with the invalid flag, a NaN stays a NaN; no finite argument raises
+// the division-by-zero, invalid or overflow flag. Elsewhere the C library's functions stand in.
 #pragma once
 
 #include <cmath>
@@ -13,28 +21,164 @@ namespace azimira {
 inline constexpr long double kPi = 3.1415926535897932385L;
 
 #if defined(__x86_64__) || defined(__i386__)
-inline constexpr long double kX87ReductionLimit = 0x1p62L;
+namespace trigonometry {
 
-inline long double Sin(long double x) {
-  if (!(fabsl(x) < kX87ReductionLimit)) return sinl(x);
+// x = k pi/2 + (hi + lo); only k's last two bits are kept.
+struct Reduced {
+  long double hi;
+  long double lo;
+  unsigned quadrant;
+};
+
+// The reduction of |x| of 2^20 or more (out of line: rare and longer); an infinity or a NaN
+// gives hi = x - x (a NaN; the invalid flag for an infinity).
+Reduced ReduceHuge(long double x);
+
+// Constants that fit a double are kept as doubles: the x87 unit loads an 80-bit constant
+// through microcode, several times slower than a 64-bit one. The bound of the short way and
+// the factor that picks k need not be exact.
+inline constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+// pi/2 in three parts, the first two of 44 bits, so that k * part is exact for k below 2^20.
+inline constexpr double kHalfPi1 = 0x1.921fb54442cp+0;
+inline constexpr double kHalfPi2 = 0x1.18469898cc4p-44;
+inline constexpr long double kHalfPi3 = 0x1.1701b839a252049cp-88L;
+inline constexpr double kModerateLimit = 0x1p20;
+
+[[gnu::always_inline]] inline Reduced Reduce(long double x) {
+  if (!(fabsl(x) < kModerateLimit)) return ReduceHuge(x);
+  // k = x 2/pi rounded to the nearest integer (adding and removing 1.5 * 2^63 rounds any
+  // magnitude below 2^62).
+  const long double k = (x * kTwoOverPi + 0x1.8p63) - 0x1.8p63;
+  const long double a = x - k * kHalfPi1;  // exact: x and k * kHalfPi1 lie close together
+  const long double b = -(k * kHalfPi2);   // exact
+  // s + e = a + b exactly (two-sum).
+  const long double s = a + b;
+  const long double bs = s - a;
+  const long double e = (a - (s - bs)) + (b - bs);
+  const long double tail = e - k * kHalfPi3;
+  const long double hi = s + tail;
+  const long double lo = (s - hi) + tail;
+  // k is whole already, so fistp needs no change of the rounding mode (a cast would switch
+  // the x87 control word twice, which stalls the unit).
+  long long whole;
+  asm("fistpll %0" : "=m"(whole) : "t"(k) : "st");
+  return {hi, lo, static_cast<unsigned>(whole) & 3u};
+}
+
+inline long double X87Sin(long double x) {
   long double r;
   asm("fsin" : "=t"(r) : "0"(x));
   return r;
 }
-
-inline long double Cos(long double x) {
-  if (!(fabsl(x) < kX87ReductionLimit)) return cosl(x);
+inline long double X87Cos(long double x) {
   long double r;
   asm("fcos" : "=t"(r) : "0"(x));
   return r;
 }
-
-inline long double Tan(long double x) {
-  if (!(fabsl(x) < kX87ReductionLimit)) return tanl(x);
+inline long double X87Tan(long double x) {
   long double r;
   // fptan leaves tan(x) under a pushed 1.0; pop the 1.0.
   asm("fptan\n\tfstp %%st(0)" : "=t"(r) : "0"(x));
   return r;
+}
+
+// sin and cos of hi + lo (|hi| <= pi/4, |lo| at most half a unit of hi) by their series,
+// to the z^9 (sin) and z^10 (cos) terms with z = hi^2, whose rest lies below 2^-70 of the
+// value; the small terms are summed first and r.lo enters to first order. Polynomials run
+// in the unit's pipeline, where fsin and fcos are long microcode sequences that block it.
+// The two leading coefficients of each need the 64-bit significand; the rest, whose terms
+// lie below 2^-14 of the value, are exact enough as doubles, which load faster.
+inline constexpr long double kSin3 = -0x1.5555555555555556p-3L;
+inline constexpr long double kSin5 = 0x1.1111111111111112p-7L;
+inline constexpr double kSinRest[] = {
+    -0x1.a01a01a01a01ap-13, 0x1.71de3a556c734p-19, -0x1.ae64567f544e4p-26, 0x1.6124613a86d09p-33,
+    -0x1.ae7f3e733b81fp-41, 0x1.952c77030ad4ap-49, -0x1.2f49b46814157p-57};
+inline constexpr long double kCos4 = 0x1.5555555555555556p-5L;
+inline constexpr long double kCos6 = -0x1.6c16c16c16c16c16p-10L;
+inline constexpr double kCosRest[] = {
+    0x1.a01a01a01a01ap-16, -0x1.27e4fb7789f5cp-22, 0x1.1eed8eff8d898p-29, -0x1.93974a8c07c9dp-37,
+    0x1.ae7f3e733b81fp-45, -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62};
+
+struct SinCos {
+  long double sin;
+  long double cos;
+};
+[[gnu::always_inline]] inline SinCos SinCosOf(const Reduced& r) {
+  // Estrin's scheme: the powers of z side by side keep the chain of dependent operations
+  // short, which the x87 unit's latencies make worth it.
+  const long double z = r.hi * r.hi;
+  const long double z2 = z * z;
+  const long double z4 = z2 * z2;
+  const long double sinRest = (kSinRest[0] + kSinRest[1] * z) +
+                              z2 * (kSinRest[2] + kSinRest[3] * z) +
+                              z4 * ((kSinRest[4] + kSinRest[5] * z) + z2 * kSinRest[6]);
+  const long double cosRest = (kCosRest[0] + kCosRest[1] * z) +
+                              z2 * (kCosRest[2] + kCosRest[3] * z) +
+                              z4 * ((kCosRest[4] + kCosRest[5] * z) + z2 * kCosRest[6]);
+  const long double p = (kSin3 + kSin5 * z) + z2 * sinRest;
+  const long double q = (kCos4 + kCos6 * z) + z2 * cosRest;
+  const long double halfZ = 0.5L * z;
+  const long double sin = r.hi + (r.hi * z * p + r.lo * (1.0L - halfZ));
+  // 1 - z/2 rounded, and what its rounding lost, added back with the small terms.
+  const long double w = 1.0L - halfZ;
+  const long double cos = w + (((1.0L - w) - halfZ) + (z * z * q - r.hi * r.lo));
+  return {sin, cos};
+}
+
+// By quadrant, the factors of sin r and cos r that make sin x and cos x (one of them 0, so
+// the sum is exact). Doubles: the x87 unit stores and loads 80-bit values slowly, so the
+// choice is made by multiplying rather than by picking from memory.
+inline constexpr double kSinOfSin[4] = {1.0, 0.0, -1.0, 0.0};
+inline constexpr double kSinOfCos[4] = {0.0, 1.0, 0.0, -1.0};
+
+// tan(hi + lo).
+inline long double TanOf(const Reduced& r) {
+  const long double t = X87Tan(r.hi);
+  return t + r.lo * (1.0L + t * t);
+}
+
+// 1 / tan(hi + lo): the quotient's rounding error is taken back with an exact product
+// (Dekker), so that only the instruction's own error is left.
+inline long double CotOf(const Reduced& r) {
+  const long double t = X87Tan(r.hi);
+  const long double q = 1.0L / t;
+  const long double qt = q * t;
+  const long double c = 0x1.00000002p32L;  // 2^32 + 1 splits a significand in halves
+  const long double qc = c * q, tc = c * t;
+  const long double qh = qc - (qc - q), ql = q - qh;
+  const long double th = tc - (tc - t), tl = t - th;
+  const long double qtError = ((qh * th - qt) + qh * tl + ql * th) + ql * tl;
+  // 1 - q (t + lo (1 + t^2)), then q (1 + that).
+  const long double residual = ((1.0L - qt) - qtError) - q * r.lo * (1.0L + t * t);
+  return q + q * residual;
+}
+
+}  // namespace trigonometry
+
+// The quadrant picks sin or cos of r and the sign without a branch: quadrants come in no
+// order a predictor could learn.
+[[gnu::always_inline]] inline long double Sin(long double x) {
+  if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Sin(x);
+  const trigonometry::Reduced r = trigonometry::Reduce(x);
+  const trigonometry::SinCos v = trigonometry::SinCosOf(r);
+  return v.sin * trigonometry::kSinOfSin[r.quadrant] + v.cos * trigonometry::kSinOfCos[r.quadrant];
+}
+
+// cos x = sin(x + pi/2): the quadrant one on.
+[[gnu::always_inline]] inline long double Cos(long double x) {
+  if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Cos(x);
+  const trigonometry::Reduced r = trigonometry::Reduce(x);
+  const trigonometry::SinCos v = trigonometry::SinCosOf(r);
+  const unsigned q = (r.quadrant + 1u) & 3u;
+  return v.sin * trigonometry::kSinOfSin[q] + v.cos * trigonometry::kSinOfCos[q];
+}
+
+inline long double Tan(long double x) {
+  if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Tan(x);
+  const trigonometry::Reduced r = trigonometry::Reduce(x);
+  if (!(r.quadrant & 1u)) return trigonometry::TanOf(r);
+  return -trigonometry::CotOf(r);
 }
 #else
 inline long double Sin(long double x) {

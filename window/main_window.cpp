@@ -398,7 +398,11 @@ void TForm1::BuildControls() {
   DateTimePicker1->setCalendarPopup(true);
   // The calendar speaks Japanese, like the rest of the window, whatever the user's locale.
   DateTimePicker1->calendarWidget()->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
-  DateTimePicker1->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+  // The dates the day count holds for (kFirstValidDate to kLastValidDate).
+  DateTimePicker1->setMinimumDate(
+      QDate(kFirstValidDate.year, kFirstValidDate.month, kFirstValidDate.day));
+  DateTimePicker1->setMaximumDate(
+      QDate(kLastValidDate.year, kLastValidDate.month, kLastValidDate.day));
   DateTimePicker1->setGeometry(77, 7, 80, 20);
 
   DateTimePicker2 = new TimePicker(this);

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QtGlobal>
 #include <cmath>
+#include <cstdio>
 
 #include "canvas.h"
 
@@ -224,16 +226,38 @@ TEST(CardWithNeedles, TheMorningExampleMatchesTheReferencePicture) {
   EXPECT_TRUE(PixelIs(card, 164, 129, kWhite));
 
   const QString path = QStringLiteral(AZIMIRA_WINDOW_TEST_DATA "/compass-0930.png");
+  // AZIMIRA_UPDATE_CARD_PICTURE=1 writes the card drawn now as the new reference picture.
+  if (qEnvironmentVariableIntValue("AZIMIRA_UPDATE_CARD_PICTURE") == 1) {
+    ASSERT_TRUE(card.save(path)) << "cannot write " << path.toStdString();
+    std::printf("reference picture written: %s\n", qPrintable(path));
+  }
   const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
   const QString actualPath = QDir::current().absoluteFilePath("compass-0930-actual.png");
+  const QString differencePath = QDir::current().absoluteFilePath("compass-0930-diff.png");
   if (reference.size() != card.size()) card.save(actualPath);
   ASSERT_EQ(reference.size(), card.size()) << "no reference " << path.toStdString();
+  // The difference picture: the reference faded, every differing pixel in magenta.
+  QImage difference(card.size(), QImage::Format_RGB32);
   int differing = 0;
-  for (int y = 0; y < card.height(); ++y)
-    for (int x = 0; x < card.width(); ++x)
-      if ((card.pixel(x, y) & 0xFFFFFF) != (reference.pixel(x, y) & 0xFFFFFF)) ++differing;
-  if (differing != 0) card.save(actualPath);
-  EXPECT_EQ(differing, 0) << "the card differs; compass-0930-actual.png was written";
+  for (int y = 0; y < card.height(); ++y) {
+    for (int x = 0; x < card.width(); ++x) {
+      const QRgb want = reference.pixel(x, y) & 0xFFFFFF;
+      if ((card.pixel(x, y) & 0xFFFFFF) != want) {
+        ++differing;
+        difference.setPixel(x, y, qRgb(255, 0, 255));
+      } else {
+        difference.setPixel(
+            x, y, qRgb(191 + qRed(want) / 4, 191 + qGreen(want) / 4, 191 + qBlue(want) / 4));
+      }
+    }
+  }
+  if (differing != 0) {
+    card.save(actualPath);
+    difference.save(differencePath);
+  }
+  EXPECT_EQ(differing, 0) << "the card differs in " << differing << " pixels; "
+                          << actualPath.toStdString() << " and " << differencePath.toStdString()
+                          << " (differing pixels in magenta) were written";
 }
 
 TEST(CardWithNeedles, RedrawingPaintsOverThePreviousNeedles) {

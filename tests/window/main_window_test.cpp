@@ -215,6 +215,11 @@ TEST_F(Form, PanelsShowPlainCentredTextAndHiddenControlsStayHidden) {
   EXPECT_FALSE(Control<QPlainTextEdit>("Memo1")->isVisible());
   EXPECT_EQ(Control<QWidget>("Image1")->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_TRUE(DatePickerControl()->calendarPopup());
+  // Only the dates the day count holds for can be picked.
+  EXPECT_EQ(DatePickerControl()->minimumDate(), QDate(1900, 3, 1));
+  EXPECT_EQ(DatePickerControl()->maximumDate(), QDate(2100, 2, 28));
+  DatePickerControl()->setDate(QDate(2100, 3, 1));
+  EXPECT_EQ(DatePickerControl()->date(), QDate(2100, 2, 28));
   EXPECT_EQ(TimePickerControl()->displayFormat(), QStringLiteral("HH:mm:ss"));
 }
 
