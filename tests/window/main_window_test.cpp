@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "application_setup.h"
 #include "compass.h"
 #include "window_services.h"
 #include "worked_cases.h"
@@ -115,6 +116,13 @@ QString Title() {
 }
 
 // --- layout -------------------------------------------------------------------------------------
+
+TEST(ApplicationSetUp, GivesTheProjectsVersionAndKeepsTheCaption) {
+  SetUpApplication();
+  EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(AZIMIRA_PROJECT_VERSION));
+  // The caption is the program's name as users know it, whatever the version.
+  EXPECT_EQ(TForm1(nullptr).windowTitle(), QStringLiteral("Azimira v0.6"));
+}
 
 TEST_F(Form, ControlsSitWhereDesignedWithTheirCaptions) {
   EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
