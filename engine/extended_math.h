@@ -5,12 +5,12 @@
 // binary digits of 2/pi (Payne-Hanek) beyond. The x87 instructions' own reduction uses a
 // 66-bit pi and drifts for large arguments (24 units in the last place at 1165), and
 // MinGW-w64's sinl does not reduce 2^63 and more at all, so neither takes part: sine and
-// cosine of r come from their series, tangent from fptan on r.hi (below pi/4, where it needs
-// no reduction), each with a first-order term for r.lo; arguments up to pi/4 go to fsin, fcos
-// and fptan straight. The results lie within one unit in the last place of the exact values
-// (checked against a table worked out at high precision); they are not correctly rounded. An
-// infinity gives a NaN with the invalid flag, a NaN stays a NaN; no finite argument raises
-// the division-by-zero, invalid or overflow flag. Elsewhere the C library's functions stand in.
+// cosine of r come from their series with a first-order term for r.lo, tangent from their
+// quotient carried to more bits; arguments up to pi/4 go to fsin, fcos and fptan straight. The
+// results lie within one unit in the last place of the exact values (checked against a table worked
+// out at high precision); they are not correctly rounded. An infinity gives a NaN with the invalid
+// flag, a NaN stays a NaN; no finite argument raises the division-by-zero, invalid or overflow
+// flag. Elsewhere the C library's functions stand in.
 #pragma once
 
 #include <cmath>
@@ -132,26 +132,56 @@ struct SinCos {
 inline constexpr double kSinOfSin[4] = {1.0, 0.0, -1.0, 0.0};
 inline constexpr double kSinOfCos[4] = {0.0, 1.0, 0.0, -1.0};
 
-// tan(hi + lo).
-inline long double TanOf(const Reduced& r) {
-  const long double t = X87Tan(r.hi);
-  return t + r.lo * (1.0L + t * t);
+// Exact products and sums (Dekker, Knuth): a b = p + e and a + b = s + e exactly.
+struct Pair {
+  long double high;
+  long double low;
+};
+inline Pair ExactProduct(long double a, long double b) {
+  const long double c = 0x1.00000002p32;  // 2^32 + 1 splits a significand in halves
+  const long double ac = c * a, bc = c * b;
+  const long double ah = ac - (ac - a), al = a - ah;
+  const long double bh = bc - (bc - b), bl = b - bh;
+  const long double p = a * b;
+  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+inline Pair ExactSum(long double a, long double b) {
+  const long double s = a + b;
+  const long double bs = s - a;
+  return {s, (a - (s - bs)) + (b - bs)};
 }
 
-// 1 / tan(hi + lo): the quotient's rounding error is taken back with an exact product
-// (Dekker), so that only the instruction's own error is left.
-inline long double CotOf(const Reduced& r) {
-  const long double t = X87Tan(r.hi);
-  const long double q = 1.0L / t;
-  const long double qt = q * t;
-  const long double c = 0x1.00000002p32L;  // 2^32 + 1 splits a significand in halves
-  const long double qc = c * q, tc = c * t;
-  const long double qh = qc - (qc - q), ql = q - qh;
-  const long double th = tc - (tc - t), tl = t - th;
-  const long double qtError = ((qh * th - qt) + qh * tl + ql * th) + ql * tl;
-  // 1 - q (t + lo (1 + t^2)), then q (1 + that).
-  const long double residual = ((1.0L - qt) - qtError) - q * r.lo * (1.0L + t * t);
-  return q + q * residual;
+// tan(hi + lo) and 1 / tan(hi + lo) as quotients of the two series, sin and cos carried to
+// more bits than a long double (a pair each) and the quotient's rounding taken back, so that
+// the result is about half a unit from the exact value. Tangent is called far less often than
+// sine and cosine, so this may cost more; fptan alone is up to a unit off, and its reciprocal
+// near the poles more.
+inline long double TanOrCot(const Reduced& r, bool cotangent) {
+  const long double z = r.hi * r.hi;
+  const long double z2 = z * z;
+  const long double z4 = z2 * z2;
+  const long double sinRest = (kSinRest[0] + kSinRest[1] * z) +
+                              z2 * (kSinRest[2] + kSinRest[3] * z) +
+                              z4 * ((kSinRest[4] + kSinRest[5] * z) + z2 * kSinRest[6]);
+  const long double cosRest = (kCosRest[0] + kCosRest[1] * z) +
+                              z2 * (kCosRest[2] + kCosRest[3] * z) +
+                              z4 * ((kCosRest[4] + kCosRest[5] * z) + z2 * kCosRest[6]);
+  const long double p = (kSin3 + kSin5 * z) + z2 * sinRest;
+  const long double q = (kCos4 + kCos6 * z) + z2 * cosRest;
+  // sin = hi + (hi z p + lo (1 - z/2)), the sum kept exact.
+  const Pair sin = ExactSum(r.hi, r.hi * z * p + r.lo * (1.0L - 0.5L * z));
+  // cos = 1 - hi^2/2 + z^2 q - hi lo, with hi^2 and 1 - hi^2/2 exact.
+  const Pair square = ExactProduct(r.hi, r.hi);
+  const Pair w = ExactSum(1.0L, -0.5L * square.high);
+  const Pair cos =
+      ExactSum(w.high, w.low - 0.5L * square.low + (square.high * square.high * q - r.hi * r.lo));
+  const Pair& top = cotangent ? cos : sin;
+  const Pair& bottom = cotangent ? sin : cos;
+  const long double quotient = top.high / bottom.high;
+  const Pair back = ExactProduct(quotient, bottom.high);
+  const long double residual =
+      ((top.high - back.high) - back.low) + top.low - quotient * bottom.low;
+  return quotient + residual / bottom.high;
 }
 
 }  // namespace trigonometry
@@ -177,8 +207,9 @@ inline long double CotOf(const Reduced& r) {
 inline long double Tan(long double x) {
   if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Tan(x);
   const trigonometry::Reduced r = trigonometry::Reduce(x);
-  if (!(r.quadrant & 1u)) return trigonometry::TanOf(r);
-  return -trigonometry::CotOf(r);
+  const bool odd = r.quadrant & 1u;
+  const long double t = trigonometry::TanOrCot(r, odd);
+  return odd ? -t : t;
 }
 #else
 inline long double Sin(long double x) {
