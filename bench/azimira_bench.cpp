@@ -1,7 +1,9 @@
 // Speed of the engine, the presentation, the calculation core and the batch reader, with a
 // peer for the engine: the sun's equatorial and horizontal position from libnova for the same
-// observations. After the benchmarks it prints the figures against the targets:
+// observations, and the precise sun (ERFA) with the IGRF-14 declination and grid north. After
+// the benchmarks it prints the figures against the targets:
 //   engine at least 10x faster per observation than the peer,
+//   precise sun at most 20 us per observation of a day's series,
 //   batch at least 200,000 rows/s end to end on one core.
 
 #include <benchmark/benchmark.h>
@@ -17,7 +19,10 @@
 
 #include "angle_presentation.h"
 #include "calculation_core.h"
+#include "geomagnetic_field.h"
+#include "grid_north.h"
 #include "horizontal_position.h"
+#include "precise_sun.h"
 #include "records.h"
 #include "solar_coordinates.h"
 #include "time_argument.h"
@@ -101,6 +106,91 @@ void BM_LibnovaPeer(benchmark::State& state) {
 }
 BENCHMARK(BM_LibnovaPeer);
 #endif
+
+// Observations for the precise sun: the engine's (each at its own date, so every one is a
+// full computation), or a field book's day, one pointing every 30 seconds from 08:00 to 16:30.
+std::vector<azimira::PreciseObservation> PreciseObservations(bool oneDay) {
+  std::vector<azimira::PreciseObservation> out;
+  int index = 0;
+  for (const auto& o : SharedObservations()) {
+    azimira::PreciseObservation p;
+    p.year = static_cast<int>(o.year);
+    p.month = static_cast<int>(o.month);
+    p.day = static_cast<int>(o.day);
+    p.hour = static_cast<int>(o.hour);
+    p.minute = static_cast<int>(o.minute);
+    p.second = o.second + 0.25;
+    p.latitude = o.latitude;
+    p.longitude = o.longitude;
+    p.refraction = azimira::Refraction::Standard;
+    if (oneDay) {
+      p.year = 2025;
+      p.month = 10;
+      p.day = 15;
+      p.hour = 8 + index / 120;
+      p.minute = index / 2 % 60;
+      p.second = index % 2 * 30 + 0.25;
+      p.latitude = 35.68;
+      p.longitude = 139.77;
+    }
+    ++index;
+    out.push_back(p);
+  }
+  return out;
+}
+
+// One observation through the precise sun: the local clock to UTC, TT and UT1, IAU 2006/2000B,
+// the Earth's position, aberration, the site and standard refraction. Each observation at its
+// own date: every one computed in full.
+void BM_PreciseSun(benchmark::State& state) {
+  const auto precise = PreciseObservations(false);
+  size_t i = 0;
+  for (auto _ : state) {
+    azimira::ForgetPreciseSunMoments();
+    const azimira::PrecisePosition p = azimira::ComputePreciseSun(precise[i++ & 1023]);
+    benchmark::DoNotOptimize(p.azimuth);
+    benchmark::DoNotOptimize(p.altitude);
+  }
+}
+BENCHMARK(BM_PreciseSun);
+
+// The same for a day's series of observations, as a field book or a batch holds them: the
+// Earth's place and the pole are carried from the last full computation within three hours.
+void BM_PreciseSunSeries(benchmark::State& state) {
+  const auto precise = PreciseObservations(true);
+  size_t i = 0;
+  for (auto _ : state) {
+    const azimira::PrecisePosition p = azimira::ComputePreciseSun(precise[i++ & 1023]);
+    benchmark::DoNotOptimize(p.azimuth);
+    benchmark::DoNotOptimize(p.altitude);
+  }
+}
+BENCHMARK(BM_PreciseSunSeries);
+
+// The IGRF-14 declination at a site for a date (degree 13).
+void BM_IgrfDeclination(benchmark::State& state) {
+  const auto& observations = SharedObservations();
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto& o = observations[i++ & 1023];
+    const azimira::IgrfDeclination d =
+        azimira::ComputeIgrfDeclination(o.latitude, o.longitude, o.year + o.month / 12.0);
+    benchmark::DoNotOptimize(d.declination);
+  }
+}
+BENCHMARK(BM_IgrfDeclination);
+
+// The site's plane rectangular coordinates and convergence in zone IX.
+void BM_GridPosition(benchmark::State& state) {
+  const auto& observations = SharedObservations();
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto& o = observations[i++ & 1023];
+    const azimira::GridPosition g = azimira::ComputeGridPosition(9, o.latitude, o.longitude);
+    benchmark::DoNotOptimize(g.convergence);
+  }
+}
+BENCHMARK(BM_GridPosition);
 
 // The reading of one angle with its texts.
 void BM_MakeAngleReading(benchmark::State& state) {
@@ -271,6 +361,25 @@ int main(int argc, char** argv) {
   } else {
     std::printf("  libnova peer: not built (scripts/setup bench installs libnova-dev)\n");
   }
+  const double precise = reporter.Seconds("BM_PreciseSun");
+  if (precise > 0) {
+    std::printf("  precise sun, an observation at a date of its own: %.1f us", precise * 1e6);
+    if (engine > 0) std::printf(" (%.0fx the built-in engine", precise / engine);
+    if (peer > 0) std::printf(", %.2fx the libnova peer", precise / peer);
+    std::printf(")\n");
+  }
+  const double series = reporter.Seconds("BM_PreciseSunSeries");
+  if (series > 0) {
+    std::printf("  precise sun, one of a day's series: %.1f us (target 20 us): %s", series * 1e6,
+                Verdict(series <= 20e-6));
+    if (engine > 0) std::printf(" (%.1fx the built-in engine)", series / engine);
+    std::printf("\n");
+    allMet = allMet && series <= 20e-6;
+  }
+  const double igrf = reporter.Seconds("BM_IgrfDeclination");
+  if (igrf > 0) std::printf("  IGRF-14 declination: %.2f us\n", igrf * 1e6);
+  const double grid = reporter.Seconds("BM_GridPosition");
+  if (grid > 0) std::printf("  grid position and convergence: %.2f us\n", grid * 1e6);
   const double reading = reporter.Seconds("BM_MakeAngleReading");
   if (reading > 0) std::printf("  MakeAngleReading with texts: %.0f ns\n", reading * 1e9);
   const double calculate = reporter.Seconds("BM_Calculate");

@@ -14,15 +14,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-dejavu-core, xdg-utils")
+# The long description; CPack puts the summary above it and indents it as the control file wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "true north from one observation of the sun
- Surveyors find true north at a site with Azimira: the date and clock time (JST)
- of an observation of the sun, the horizontal angle between the sun and a
- reference point and the site's latitude and longitude give the sun's azimuth
- and altitude and the reference point's bearing from true north, and on request
- an estimate of the magnetic declination for Japan.
- .
- The package holds the window program (in Japanese), azimira, and its
- command-line twin, azimira-cli, which also reads observations in batches from
- CSV files.")
+    "Surveyors find true north at a site with Azimira: the date and clock time (JST)
+of an observation of the sun, the horizontal angle between the sun and a
+reference point and the site's latitude and longitude give the sun's azimuth
+and altitude and the reference point's bearing from true north, and on request
+an estimate of the magnetic declination for Japan.
+
+The package holds the window program (in Japanese), azimira, and its
+command-line twin, azimira-cli, which also reads observations in batches from
+CSV files.")
 include(CPack)

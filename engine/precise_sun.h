@@ -46,6 +46,12 @@ class PreciseInputError : public std::invalid_argument {
 
 // Computes the sun's apparent topocentric azimuth and altitude.
 // Throws PreciseInputError for an observation it cannot take.
+// Each thread keeps the Earth's place and the pole of its last few full computations and
+// carries them over to moments within three hours (the sun's place then differs from a full
+// computation by at most about 0.003"), which makes a series of observations many times faster.
 PrecisePosition ComputePreciseSun(const PreciseObservation& observation);
+
+// Forgets what this thread kept, so that the next computation is a full one.
+void ForgetPreciseSunMoments();
 
 }  // namespace azimira

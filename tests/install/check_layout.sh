@@ -29,7 +29,8 @@ expected=(
 )
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/azimira.png|png $s"); done
 if [[ $with_fieldbook == 1 ]]; then
-  expected+=("bin/azimira-fieldbook|program" "share/applications/azimira-fieldbook.desktop|desktop")
+  expected+=("bin/azimira-fieldbook|program" "share/applications/azimira-fieldbook.desktop|desktop"
+             "share/metainfo/example.azimira.FieldBook.metainfo.xml|metainfo")
 fi
 
 failures=0
