@@ -1,277 +1,192 @@
 #include "batch.h"
 
-#include <csv.h>
-
-#include <array>
-#include <charconv>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "calculation_core.h"
-#include "date_time_text.h"
+#include "csv_records.h"
+#include "display_text.h"
+#include "exit_status.h"
+#include "observation.h"
 
 namespace azimira {
 
 namespace {
 
-constexpr std::size_t kColumns = 12;
-constexpr std::size_t kHeaderColumns = kColumns;
+constexpr std::size_t kColumns = std::size(kBatchInputColumns);
 constexpr std::size_t kReadChunk = 1 << 16;
 constexpr std::size_t kFlushAt = 1 << 16;
+// How much of a record too long to read its message shows.
+constexpr std::size_t kEchoCharacters = 40;
 
-// Input column positions.
 enum Column : std::size_t { kDate = 0, kTime = 1, kFirstEdit = 2, kDeclinationFlag = 11 };
-
-// Fields are kept as written: no blank is trimmed, since blanks belong to a field's text.
-int NoSpace(unsigned char) {
-  return 0;
-}
-int IsLineEnd(unsigned char c) {
-  return c == CSV_CR || c == CSV_LF;
-}
 
 class BatchRunner {
  public:
-  BatchRunner(std::ostream& out, std::ostream& err) : out_(out), err_(err) {
-    fields_.resize(kColumns + 1);
+  BatchRunner(ByteSink& out, ByteSink& err, BatchFormat format, std::string_view inputName)
+      : out_(out), err_(err), format_(format), inputName_(inputName) {
     output_.reserve(kFlushAt + 4096);
   }
 
-  int Run(std::istream& in) {
-    csv_parser parser;
-    // Every unquoted line end is reported, so lines can be counted and blank lines seen.
-    if (csv_init(&parser, CSV_REPALL_NL) != 0) {
-      err_ << "azimira-cli: out of memory\n";
-      return 2;
-    }
-    csv_set_space_func(&parser, NoSpace);
-    csv_set_term_func(&parser, IsLineEnd);
-
+  int Run(ByteSource& in) {
+    CsvRecordReader reader([this](const CsvRecord& record) { return Record(record); });
+    const bool interactive = in.Interactive();
     std::vector<char> chunk(kReadChunk);
-    bool first = true;
-    while (!stop_) {
-      in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-      std::size_t size = static_cast<std::size_t>(in.gcount());
-      if (in.bad()) {
-        csv_free(&parser);
-        err_ << "azimira-cli: the input could not be read\n";
-        return 2;
+    for (;;) {
+      const std::ptrdiff_t size = in.Read(chunk.data(), chunk.size());
+      if (size < 0) {
+        if (!Flush()) return WriteFailure();
+        return Fail(kExitUsage, "cannot read " + InputName() + ": " + in.failureReason());
       }
       if (size == 0) break;
-      const char* data = chunk.data();
-      if (first) {
-        first = false;
-        if (size >= 3 && static_cast<unsigned char>(data[0]) == 0xEF &&
-            static_cast<unsigned char>(data[1]) == 0xBB &&
-            static_cast<unsigned char>(data[2]) == 0xBF) {
-          data += 3;
-          size -= 3;
-        }
-      }
-      if (csv_parse(&parser, data, size, OnField, OnRow, this) != size) {
-        // Only memory exhaustion stops the lenient parser.
-        err_ << "azimira-cli: " << csv_strerror(csv_error(&parser)) << "\n";
-        csv_free(&parser);
-        return 2;
-      }
+      if (!reader.Feed(std::string_view(chunk.data(), static_cast<std::size_t>(size)))) break;
+      if ((interactive || output_.size() >= kFlushAt) && !Flush()) return WriteFailure();
     }
-    if (!stop_) csv_fini(&parser, OnField, OnRow, this);
-    csv_free(&parser);
-
-    if (usageError_) {
-      err_ << "azimira-cli: " << *usageError_ << "\n";
-      return 2;
-    }
+    if (!stop_) reader.Finish();
+    if (stop_) return stopStatus_;
     if (!headerSeen_) {
-      err_ << "azimira-cli: the input is empty; expected the header line " << kBatchInputHeader
-           << "\n";
-      return 2;
+      return Fail(kExitUsage,
+                  InputName() + " is empty; expected the header line " + BatchInputHeader());
     }
-    Flush();
-    out_.flush();
-    if (!out_) {
-      err_ << "azimira-cli: the output could not be written\n";
-      return 2;
-    }
-    return anyFailed_ ? 1 : 0;
+    if (!Flush()) return WriteFailure();
+    return anyFailed_ ? kExitBadInput : kExitSuccess;
   }
 
  private:
-  static void OnField(void* data, std::size_t size, void* self) {
-    static_cast<BatchRunner*>(self)->Field(static_cast<const char*>(data), size);
-  }
-  static void OnRow(int terminator, void* self) {
-    static_cast<BatchRunner*>(self)->Row(terminator);
+  std::string InputName() const {
+    return inputName_ == "-" ? "the standard input" : "'" + DisplayText(inputName_) + "'";
   }
 
-  void Field(const char* data, std::size_t size) {
-    if (stop_) return;
-    if (fieldCount_ == 0) rowLine_ = line_;
-    afterCr_ = false;
-    // Line ends inside quoted fields still count as lines of the file: LF, CR LF or CR alone.
-    for (std::size_t i = 0; i < size; ++i) {
-      if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))) ++line_;
-    }
-    // Only the columns of a well-formed row are kept; the rest are counted.
-    if (fieldCount_ < fields_.size()) {
-      if (size == 0) {
-        fields_[fieldCount_].clear();
-      } else {
-        fields_[fieldCount_].assign(data, size);
-      }
-    }
-    ++fieldCount_;
+  int Fail(int status, const std::string& reason) {
+    err_.Write(ProgramMessage("--batch", reason) + "\n");
+    return status;
   }
 
-  void Row(int terminator) {
-    if (!stop_ && fieldCount_ > 0) {
-      if (headerSeen_) {
-        DataRow();
-      } else {
-        Header();
-      }
-    }
-    fieldCount_ = 0;
-    // Each line end is reported on its own; CR LF counts as one line, CR or LF alone as one.
-    if (terminator == '\r') {
-      ++line_;
-      afterCr_ = true;
-    } else {
-      if (terminator == '\n' && !afterCr_) ++line_;
-      afterCr_ = false;
-    }
+  int WriteFailure() {
+    err_.Write(ProgramMessage("", "cannot write the output: " + out_.failureReason()) + "\n");
+    return kExitWriteFailure;
   }
 
-  void Header() {
-    headerSeen_ = true;
-    std::string joined;
-    const std::size_t kept = fieldCount_ < fields_.size() ? fieldCount_ : fields_.size();
-    for (std::size_t i = 0; i < kept; ++i) {
-      if (i > 0) joined += ',';
-      joined += fields_[i];
-    }
-    if (fieldCount_ != kHeaderColumns || joined != kBatchInputHeader) {
-      usageError_ = "wrong header line; expected " + std::string(kBatchInputHeader);
-      stop_ = true;
-      return;
-    }
-    output_ += kBatchOutputHeader;
-    output_ += '\n';
-  }
-
-  void DataRow() {
-    if (fieldCount_ != kColumns) {
-      MalformedRow("expected " + std::to_string(kColumns) + " fields, found " +
-                   std::to_string(fieldCount_));
-      return;
-    }
-    const std::optional<CalendarDate> date = ParseDate(fields_[kDate]);
-    if (!date) {
-      MalformedRow(BadDateMessage(fields_[kDate]));
-      return;
-    }
-    const std::optional<ClockTime> time = ParseTime(fields_[kTime]);
-    if (!time) {
-      MalformedRow(BadTimeMessage(fields_[kTime]));
-      return;
-    }
-    const std::string& flag = fields_[kDeclinationFlag];
-    if (flag != "0" && flag != "1") {
-      MalformedRow("invalid declination flag '" + flag + "': expected 1 or 0");
-      return;
-    }
-
-    ResetEntries(state_);
-    state_.date = *date;
-    state_.time = *time;
-    for (std::size_t i = 0; i < state_.edits.size(); ++i) state_.edits[i] = fields_[kFirstEdit + i];
-    state_.declinationBox = flag == "1";
-
-    const CalculationOutcome outcome = Calculate(state_, ".");
-    if (outcome.error) anyFailed_ = true;
-    WriteField(outcome.error ? "error" : "ok");
-    output_ += ',';
-    WriteField(outcome.error ? *outcome.error : std::string_view());
-    for (PanelIndex panel : {kTrueNorthPanel, kAzimuthPanel, kAltitudePanel, kDeclinationPanel}) {
-      output_ += ',';
-      WriteField(state_.panels[panel]);
-    }
-    for (const std::optional<double>& value :
-         {outcome.trueNorthAngle, outcome.azimuth, outcome.altitude, outcome.magneticDeclination}) {
-      output_ += ',';
-      if (value) WriteNumber(*value);
-    }
-    EndRow();
-  }
-
-  void MalformedRow(const std::string& reason) {
-    anyFailed_ = true;
-    output_ += "error,";
-    WriteField("line " + std::to_string(rowLine_) + ": " + reason);
-    output_ += ",,,,,,,,";
-    EndRow();
-  }
-
-  // Writes a field, quoted only when it holds a comma, a quote or a line end.
-  void WriteField(std::string_view text) {
-    // A plain loop: find_first_of looks each character up in the set with a library call.
-    bool plain = true;
-    for (const char c : text) {
-      if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-        plain = false;
-        break;
-      }
-    }
-    if (plain) {
-      output_ += text;
-      return;
-    }
-    const std::size_t at = output_.size();
-    output_.resize(at + 2 * text.size() + 2);
-    const std::size_t written =
-        csv_write(output_.data() + at, output_.size() - at, text.data(), text.size());
-    output_.resize(at + written);
-  }
-
-  void WriteNumber(double value) {
-    std::array<char, 32> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    output_.append(buffer.data(), result.ptr);
-  }
-
-  void EndRow() {
-    output_ += '\n';
-    if (output_.size() >= kFlushAt) Flush();
-  }
-
-  void Flush() {
-    out_.write(output_.data(), static_cast<std::streamsize>(output_.size()));
+  bool Flush() {
+    if (output_.empty()) return !out_.failed();
+    const bool ok = out_.Write(output_);
     output_.clear();
+    return ok;
   }
 
-  std::ostream& out_;
-  std::ostream& err_;
-  std::vector<std::string> fields_;
-  std::size_t fieldCount_ = 0;
-  long long line_ = 1;     // the line the parser has reached
-  long long rowLine_ = 1;  // the line the current row began on
-  bool afterCr_ = false;   // the last line end reported was a CR
+  // Returns false to stop the reading.
+  bool Record(const CsvRecord& record) {
+    if (!headerSeen_) return Header(record);
+    Emit(Row(record));
+    if (output_.size() >= kFlushAt && !Flush()) {
+      stop_ = true;
+      stopStatus_ = WriteFailure();
+      return false;
+    }
+    return true;
+  }
+
+  bool Header(const CsvRecord& record) {
+    headerSeen_ = true;
+    bool good = record.fault == RecordFault::kNone && record.fields.size() == kColumns;
+    for (std::size_t i = 0; good && i < kColumns; ++i) {
+      good = record.fields[i] == kBatchInputColumns[i];
+    }
+    if (!good) {
+      stop_ = true;
+      stopStatus_ = Fail(
+          kExitUsage, "wrong header line in " + InputName() + "; expected " + BatchInputHeader());
+      return false;
+    }
+    if (format_ == BatchFormat::kCsv) {
+      output_ += CsvOutputHeader();
+      output_ += '\n';
+    }
+    return true;
+  }
+
+  ObservationResult Row(const CsvRecord& record) {
+    const auto error = [&](std::string_view column, const std::string& reason) {
+      return RecordError(record.line, ProgramMessage(RecordPlace(record.line, column), reason));
+    };
+    switch (record.fault) {
+      case RecordFault::kNone:
+        break;
+      case RecordFault::kUnclosedQuote:
+        return error({}, "the quote that opens field " + std::to_string(record.faultField) +
+                             " is not closed by the end of the line");
+      case RecordFault::kTextAfterQuote:
+        return error(
+            {}, "text follows the closing quote of field " + std::to_string(record.faultField));
+      case RecordFault::kTooLong:
+        return error({}, "the record is longer than " + std::to_string(kMaxRecordBytes) +
+                             " bytes (" + std::to_string(record.length) + " bytes): '" +
+                             DisplayText(CutText(record.text, kEchoCharacters)) + "'");
+    }
+    const std::vector<std::string>& f = record.fields;
+    if (f.size() != kColumns) {
+      return error({}, "expected " + std::to_string(kColumns) + " fields, found " +
+                           std::to_string(f.size()));
+    }
+    const std::string& flag = f[kDeclinationFlag];
+    if (flag != "0" && flag != "1") {
+      return error("declination", "invalid declination flag '" +
+                                      DisplayText(CutText(flag, kEchoCharacters)) +
+                                      "': expected 1 or 0");
+    }
+    texts_.date = f[kDate];
+    texts_.time = f[kTime];
+    for (std::size_t i = 0; i < texts_.edits.size(); ++i) texts_.edits[i] = f[kFirstEdit + i];
+    texts_.declination = flag == "1";
+    return Observe(texts_, ObservationSource{record.line}, state_);
+  }
+
+  void Emit(const ObservationResult& result) {
+    if (!result.ok) anyFailed_ = true;
+    if (format_ == BatchFormat::kCsv) {
+      AppendCsvRow(result, output_);
+    } else {
+      AppendJsonLine(result, true, output_);
+    }
+  }
+
+  ByteSink& out_;
+  ByteSink& err_;
+  BatchFormat format_;
+  std::string inputName_;
   bool headerSeen_ = false;
   bool stop_ = false;
+  int stopStatus_ = 0;
   bool anyFailed_ = false;
-  std::optional<std::string> usageError_;
   std::string output_;
+  ObservationTexts texts_;
   CoreState state_;
 };
 
 }  // namespace
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err) {
-  BatchRunner runner(out, err);
+std::string BatchInputHeader() {
+  std::string header;
+  for (const std::string_view column : kBatchInputColumns) {
+    if (!header.empty()) header += ',';
+    header += column;
+  }
+  return header;
+}
+
+int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err, BatchFormat format,
+             std::string_view inputName) {
+  BatchRunner runner(out, err, format, inputName);
   return runner.Run(in);
+}
+
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchFormat format) {
+  StreamSource source(in);
+  StreamSink sink(out);
+  StreamSink errors(err);
+  return RunBatch(source, sink, errors, format);
 }
 
 }  // namespace azimira

@@ -1,25 +1,39 @@
-// Batch mode of azimira-cli: one Calculate per CSV row.
+// Batch mode of azimira-cli: one Calculate per CSV record.
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
+
+#include "byte_io.h"
 
 namespace azimira {
 
-// The input header and the output header (without line end).
-inline constexpr std::string_view kBatchInputHeader =
-    "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,ref_deg,ref_min,ref_sec,"
-    "declination";
-inline constexpr std::string_view kBatchOutputHeader =
-    "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
-    "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg";
+// The input columns, in order.
+inline constexpr std::string_view kBatchInputColumns[] = {
+    "date",    "time",    "lat_deg", "lat_min", "lat_sec", "lon_deg",
+    "lon_min", "lon_sec", "ref_deg", "ref_min", "ref_sec", "declination"};
 
-// Reads UTF-8 CSV (RFC 4180 quoting, optional byte order mark, LF or CR LF line ends) with
-// the input header from `in` and writes one result row per data row, in order, to `out`
-// (LF line ends). Each row is calculated in a freshly reset window with "." as the decimal
-// separator. A malformed row becomes an error row naming its line and the batch goes on.
-// Returns the exit code: 0 when every row is ok, 1 when any failed, 2 when the header is
-// missing or wrong or the input cannot be read (a one-line reason then goes to `err`).
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err);
+// The input header (without line end).
+std::string BatchInputHeader();
+
+enum class BatchFormat { kCsv, kJsonLines };
+
+// Reads UTF-8 CSV records (see csv_records.h) with the input header from `in` and writes one
+// result per record, in order, to `out`: CSV with the output header, or one JSON object a
+// line (LF line ends). Each record is calculated in a freshly reset window with "." as the
+// decimal separator; a record that cannot be read becomes an error row naming its line and
+// the batch goes on. When the input is a pipe or a terminal each result is written as soon
+// as its line has been read; otherwise the output goes in large blocks.
+//   inputName  for messages: the file's path, or "-" for standard input
+// Returns the exit status (exit_status.h): 0 when every record is ok, 1 when any failed,
+// 2 when the header is missing or wrong or the input cannot be read, 3 when the output
+// cannot be written; the last two with one line on `err`.
+int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err, BatchFormat format,
+             std::string_view inputName = "-");
+
+// The same on in-memory streams, for tests.
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
+             BatchFormat format = BatchFormat::kCsv);
 
 }  // namespace azimira

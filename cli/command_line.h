@@ -1,13 +1,20 @@
 // The command line of azimira-cli: one observation, or a batch of them from CSV.
 #pragma once
 
+#include <ctime>
 #include <iosfwd>
+
+#include "byte_io.h"
 
 namespace azimira {
 
-// Runs azimira-cli with its arguments. `in` is read for "--batch -".
-// Returns the exit code: 0 success, 1 a bad input or a failed row, 2 a usage error.
+// Runs azimira-cli with its arguments. `in` is read for "--batch -"; `now` is the moment
+// --date now and --time now take. Returns the exit status (exit_status.h).
+int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& out, ByteSink& err,
+                   std::time_t now);
+
+// The same on in-memory streams, for tests.
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, std::time_t now = std::time(nullptr));
 
 }  // namespace azimira

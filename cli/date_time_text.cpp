@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "display_text.h"
+
 namespace azimira {
 
 namespace {
@@ -41,24 +43,31 @@ std::optional<CalendarDate> ParseDate(std::string_view text) {
 }
 
 std::optional<ClockTime> ParseTime(std::string_view text) {
+  std::string_view fraction;
+  if (text.size() > 8 && text[8] == '.') {
+    fraction = text.substr(9);
+    if (fraction.empty() || fraction.size() > 9 || !Digits(fraction)) return std::nullopt;
+    text = text.substr(0, 8);
+  }
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
   const auto hour = Digits(text.substr(0, 2));
   const auto minute = Digits(text.substr(3, 2));
   const auto second = Digits(text.substr(6, 2));
   if (!hour || !minute || !second) return std::nullopt;
   if (*hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
-  return ClockTime{*hour, *minute, *second};
+  return ClockTime{*hour, *minute, *second, std::string(fraction)};
 }
 
-CalendarDate TodayLocal() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
+JapanClock JapanClockAt(std::time_t now) {
+  const std::time_t japan = now + 9 * 3600;
+  std::tm clock{};
 #if defined(_WIN32)
-  localtime_s(&local, &now);
+  gmtime_s(&clock, &japan);
 #else
-  localtime_r(&now, &local);
+  gmtime_r(&japan, &clock);
 #endif
-  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+  return {CalendarDate{clock.tm_year + 1900, clock.tm_mon + 1, clock.tm_mday},
+          ClockTime{clock.tm_hour, clock.tm_min, clock.tm_sec, {}}};
 }
 
 std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text) {
@@ -76,7 +85,7 @@ std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text) 
 
 std::string BadDateMessage(std::string_view text) {
   std::string message = "invalid date '";
-  message += text;
+  message += DisplayText(CutText(text, 40));
   message += "': expected YYYY-MM-DD, a real calendar date from ";
   message += kValidDateRangeText;
   return message;
@@ -84,8 +93,10 @@ std::string BadDateMessage(std::string_view text) {
 
 std::string BadTimeMessage(std::string_view text) {
   std::string message = "invalid time '";
-  message += text;
-  message += "': expected HH:MM:SS from 00:00:00 to 23:59:59";
+  message += DisplayText(CutText(text, 40));
+  message +=
+      "': expected HH:MM:SS from 00:00:00 to 23:59:59, optionally with a fraction of the "
+      "second (.1 to 9 digits)";
   return message;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,17 +15,23 @@ namespace azimira {
 // 2100-02-28, IsInValidDateRange).
 std::optional<CalendarDate> ParseDate(std::string_view text);
 
-// Reads "HH:MM:SS", 00:00:00 to 23:59:59.
+// Reads "HH:MM:SS" from 00:00:00 to 23:59:59, optionally with a fraction of the second:
+// "." and 1 to 9 digits (kept as typed).
 std::optional<ClockTime> ParseTime(std::string_view text);
 
-// Today's date on the local clock, as the window's date picker starts.
-CalendarDate TodayLocal();
+// The date and time on Japan's clock (UTC + 9 h) at the moment `now`, whatever the
+// machine's time zone: what --date now and --time now take.
+struct JapanClock {
+  CalendarDate date;
+  ClockTime time;
+};
+JapanClock JapanClockAt(std::time_t now);
 
 // Splits "D[:M[:S]]" into the texts of the three fields of one angle; a missing part is an
 // empty field. Returns nothing for more than three parts.
 std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text);
 
-// One-line reasons for a bad date or time text.
+// Reasons for a bad date or time text (the text shown escaped).
 std::string BadDateMessage(std::string_view text);
 std::string BadTimeMessage(std::string_view text);
 

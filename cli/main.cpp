@@ -1,11 +1,20 @@
 // azimira-cli: the command-line twin of the Azimira window.
-#include <iostream>
+#include <csignal>
+#include <ctime>
 
+#include "byte_io.h"
 #include "command_line.h"
 #include "windows_console.h"
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
   azimira::UseUtf8Console(argc, argv);
-  return azimira::RunCommandLine(argc, argv, std::cin, std::cout, std::cerr);
+#ifdef SIGPIPE
+  // A closed pipe is a write failure like any other: reported with its reason, not a
+  // silent death by signal.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+  azimira::DescriptorSource in(0);
+  azimira::DescriptorSink out(1);
+  azimira::DescriptorSink err(2);
+  return azimira::RunCommandLine(argc, argv, in, out, err, std::time(nullptr));
 }

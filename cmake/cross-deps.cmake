@@ -1,16 +1,15 @@
 # Third-party pieces for a cross build (MinGW-w64), where Debian ships no Windows binaries:
 #  - GoogleTest, built from Debian's sources in /usr/src/googletest; provides GTest::gtest,
 #    GTest::gtest_main, GTest::gmock and GTest::gmock_main before tests/ asks for them;
-#  - libcsv, built from its one source file; AZIMIRA_LIBCSV_SOURCE_DIR names the unpacked
-#    source (scripts/windows-test fetches Debian's source package); provides the target csv
-#    and sets CSV_LIBRARY / CSV_INCLUDE_DIR so a find_library / find_path finds it;
 #  - ERFA, built from its C sources (AZIMIRA_ERFA_SOURCE_DIR: the unpacked source package);
 #    provides the target azimira_erfa;
 #  - GeographicLib, the few of its sources the precise library uses (transverse Mercator,
 #    geocentric coordinates, spherical harmonic sums; AZIMIRA_GEOGRAPHICLIB_SOURCE_DIR);
 #    provides the target azimira_geographiclib;
-#  - CLI11, header-only, used from /usr/include/CLI through a folder that holds only it (the
-#    host's /usr/include must never be on the cross compiler's search path).
+#  - CLI11 and nlohmann/json, both header-only, used from /usr/include/CLI and
+#    /usr/include/nlohmann through a folder that holds only them (the host's /usr/include
+#    must never be on the cross compiler's search path), each with a package configuration
+#    of its own so that find_package finds this copy.
 # Included from the top-level CMakeLists.txt only when cross-compiling.
 
 # Third-party code is built without the project's warnings-as-errors.
@@ -24,24 +23,6 @@ if(AZIMIRA_BUILD_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/_deps/googletest EXCLUDE_FROM_ALL)
   # List the tests when ctest runs (under the emulator) rather than at build time.
   set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-endif()
-
-set(AZIMIRA_LIBCSV_SOURCE_DIR "" CACHE PATH "Unpacked libcsv source (holds libcsv.c and csv.h)")
-if(AZIMIRA_LIBCSV_SOURCE_DIR)
-  if(NOT EXISTS ${AZIMIRA_LIBCSV_SOURCE_DIR}/libcsv.c OR NOT EXISTS ${AZIMIRA_LIBCSV_SOURCE_DIR}/csv.h)
-    message(FATAL_ERROR "AZIMIRA_LIBCSV_SOURCE_DIR (${AZIMIRA_LIBCSV_SOURCE_DIR}) holds no libcsv.c and csv.h")
-  endif()
-  enable_language(C)
-  set(_azimira_csv_include ${CMAKE_BINARY_DIR}/_deps/libcsv/include)
-  file(MAKE_DIRECTORY ${_azimira_csv_include})
-  configure_file(${AZIMIRA_LIBCSV_SOURCE_DIR}/csv.h ${_azimira_csv_include}/csv.h COPYONLY)
-  add_library(csv STATIC ${AZIMIRA_LIBCSV_SOURCE_DIR}/libcsv.c)
-  set_target_properties(csv PROPERTIES
-    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/_deps/libcsv/lib
-    COMPILE_OPTIONS "-w")
-  target_include_directories(csv SYSTEM PUBLIC ${_azimira_csv_include})
-  set(CSV_LIBRARY csv CACHE STRING "libcsv, built in this tree" FORCE)
-  set(CSV_INCLUDE_DIR ${_azimira_csv_include} CACHE PATH "libcsv's header" FORCE)
 endif()
 
 set(AZIMIRA_ERFA_SOURCE_DIR "" CACHE PATH "Unpacked ERFA source (holds src/erfa.h)")
@@ -107,6 +88,22 @@ if(EXISTS /usr/include/CLI/CLI.hpp)
     "endif()\n")
   set(CLI11_DIR ${_azimira_cli11} CACHE PATH "CLI11 for the cross build" FORCE)
   include(${_azimira_cli11}/CLI11Config.cmake)
+endif()
+
+if(EXISTS /usr/include/nlohmann/json.hpp)
+  set(_azimira_json ${CMAKE_BINARY_DIR}/_deps/nlohmann_json)
+  file(MAKE_DIRECTORY ${_azimira_json}/include)
+  file(CREATE_LINK /usr/include/nlohmann ${_azimira_json}/include/nlohmann SYMBOLIC)
+  file(WRITE ${_azimira_json}/nlohmann_jsonConfig.cmake
+    "if(NOT TARGET nlohmann_json::nlohmann_json)\n"
+    "  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)\n"
+    "  target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${_azimira_json}/include)\n"
+    "endif()\n")
+  file(WRITE ${_azimira_json}/nlohmann_jsonConfigVersion.cmake
+    "set(PACKAGE_VERSION 3)\n"
+    "set(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
+  set(nlohmann_json_DIR ${_azimira_json} CACHE PATH "nlohmann/json for the cross build" FORCE)
+  include(${_azimira_json}/nlohmann_jsonConfig.cmake)
 endif()
 
 set_directory_properties(PROPERTIES COMPILE_OPTIONS "${_azimira_saved_options}")

@@ -1,6 +1,8 @@
 #include "calculation_core.h"
 
+#include <charconv>
 #include <exception>
+#include <string>
 
 #include "angle_presentation.h"
 #include "entry_reading.h"
@@ -35,6 +37,16 @@ void Remember(DecimalEntryMemoEntry& entry, const std::string& text) {
   entry.remainder.assign(text, length, std::string::npos);
 }
 
+// The seconds of the clock time: whole seconds as they are, a fraction as the correctly
+// rounded double of the decimal text.
+double Seconds(const ClockTime& time) {
+  if (time.secondFraction.empty()) return time.second;
+  const std::string text = std::to_string(time.second) + "." + time.secondFraction;
+  double value = time.second;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 }  // namespace
 
 void ResetEntries(CoreState& state) {
@@ -57,7 +69,7 @@ CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator
     observation.day = state.date.day;
     observation.hour = state.time.hour;
     observation.minute = state.time.minute;
-    observation.second = state.time.second;
+    observation.second = Seconds(state.time);
 
     // The memo is taken before any field is read, so a failed read still leaves it current.
     Remember(state.memo.latitude, state.edits[kLatDeg]);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace azimira {
@@ -44,9 +45,15 @@ constexpr bool IsInValidDateRange(const CalendarDate& date) {
 }
 
 struct ClockTime {
+  // A constructor rather than an aggregate, so that {hour, minute, second} stays complete.
+  ClockTime(int h = 12, int m = 0, int s = 0, std::string fraction = {})
+      : hour(h), minute(m), second(s), secondFraction(std::move(fraction)) {}
   int hour = 12;
   int minute = 0;
   int second = 0;
+  // The digits after the decimal point of the seconds as typed ("25" for 15.25 s), empty
+  // for whole seconds (always so in the window); at most 9 ASCII digits.
+  std::string secondFraction;
 };
 
 // Indexes of the nine entry fields (Edit1 .. Edit9) and the four panels (Panel1 .. Panel4).

@@ -36,6 +36,7 @@ std::vector<std::string> BuildReport(const CoreState& state) {
                   std::to_string(state.date.month) + "月" + std::to_string(state.date.day) + "日");
   lines.push_back("測定時刻：" + std::to_string(state.time.hour) + "時" +
                   std::to_string(state.time.minute) + "分" + std::to_string(state.time.second) +
+                  (state.time.secondFraction.empty() ? "" : "." + state.time.secondFraction) +
                   "秒");
   lines.push_back(AngleLine("緯　度：", state.memo.latitude, e[kLatDeg], e[kLatMin], e[kLatSec]));
   lines.push_back(AngleLine("経　度：", state.memo.longitude, e[kLonDeg], e[kLonMin], e[kLonSec]));

@@ -3,15 +3,16 @@
 // Any byte string is a CSV input. RunBatch must end with 0, 1 or 2 and never crash or hang:
 //  - 2 exactly when the first record is not the input header (or there is none), with a
 //    one-line reason on the error stream and nothing on the output;
-//  - otherwise the output header and exactly one row of ten fields per input data row, status
-//    "ok" (empty message, the three readings and values present) or "error" (a message), and
-//    0 exactly when every row is ok.
-// Records are counted here by libcsv in its plain mode (blank lines skipped, no blank
-// trimming), apart from the reader's own bookkeeping. Rows are checked for order and for
-// independence from the rows before them: each of the first rows, run alone after the header,
-// must give the same status, and for an ok row the same output row.
-
-#include <csv.h>
+//  - otherwise the output header and exactly one row per input record, in order, each of
+//    eleven fields, status "ok" (empty message, the three readings and values present) or
+//    "error" (a message), and 0 exactly when every row is ok; the output is valid UTF-8.
+// The records are counted by a model written here from the rules alone: one line is one
+// record (LF, CR LF or CR ends a line; a byte order mark at the start is skipped; an empty
+// line is none); a record is malformed when a field that begins with a quote is not closed
+// in the line or is followed by anything but a comma, or when the line is longer than
+// 65536 bytes, and every malformed record must give an error row that names its line.
+// Rows are checked for independence from the rows before them: each of the first rows, run
+// alone after the header, must give the same output row.
 
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +26,6 @@
 
 namespace {
 
-using Record = std::vector<std::string>;
-
 std::string g_input;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -34,62 +33,105 @@ std::string g_input;
   std::abort();
 }
 
-int NoSpace(unsigned char) {
-  return 0;
-}
-
-struct Collector {
-  std::vector<Record> records;
-  Record current;
+struct ModelRecord {
+  long long line = 0;
+  std::string text;
+  bool malformed = false;
+  std::vector<std::string> fields;  // when not malformed
 };
 
-void OnField(void* data, size_t size, void* self) {
-  auto* c = static_cast<Collector*>(self);
-  c->current.emplace_back(static_cast<const char*>(data), size);
-}
-
-void OnRow(int, void* self) {
-  auto* c = static_cast<Collector*>(self);
-  c->records.push_back(std::move(c->current));
-  c->current.clear();
-}
-
-std::vector<Record> Records(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  csv_parser parser;
-  if (csv_init(&parser, 0) != 0) std::abort();
-  csv_set_space_func(&parser, NoSpace);
-  Collector collector;
-  if (csv_parse(&parser, text.data(), text.size(), OnField, OnRow, &collector) != text.size()) {
-    Fail("libcsv could not parse the text");
-  }
-  csv_fini(&parser, OnField, OnRow, &collector);
-  csv_free(&parser);
-  return collector.records;
-}
-
-std::string Join(const Record& r) {
-  std::string s;
-  for (size_t i = 0; i < r.size(); ++i) {
-    if (i > 0) s += ',';
-    s += r[i];
-  }
-  return s;
-}
-
-// One record as CSV, every field quoted.
-std::string Serialise(const Record& r) {
-  std::string s;
-  for (size_t i = 0; i < r.size(); ++i) {
-    if (i > 0) s += ',';
-    s += '"';
-    for (char ch : r[i]) {
-      if (ch == '"') s += '"';
-      s += ch;
+// Splits into lines and reads each by the rules above.
+std::vector<ModelRecord> ModelRecords(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  std::vector<ModelRecord> records;
+  long long line = 1;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const bool end = i == text.size();
+    if (!end && text[i] != '\n' && text[i] != '\r') continue;
+    if (i > start) {
+      ModelRecord r;
+      r.line = line;
+      r.text = std::string(text.substr(start, i - start));
+      if (r.text.size() > 65536) {
+        r.malformed = true;
+      } else {
+        // Field by field: a state machine over the characters.
+        enum { kFieldStart, kUnquoted, kQuoted, kQuoteInQuoted } state = kFieldStart;
+        std::string field;
+        for (const char c : r.text) {
+          switch (state) {
+            case kFieldStart:
+              if (c == '"') {
+                state = kQuoted;
+              } else if (c == ',') {
+                r.fields.push_back(field);
+              } else {
+                field += c;
+                state = kUnquoted;
+              }
+              break;
+            case kUnquoted:
+              if (c == ',') {
+                r.fields.push_back(field);
+                field.clear();
+                state = kFieldStart;
+              } else {
+                field += c;
+              }
+              break;
+            case kQuoted:
+              if (c == '"') {
+                state = kQuoteInQuoted;
+              } else {
+                field += c;
+              }
+              break;
+            case kQuoteInQuoted:
+              if (c == '"') {
+                field += '"';
+                state = kQuoted;
+              } else if (c == ',') {
+                r.fields.push_back(field);
+                field.clear();
+                state = kFieldStart;
+              } else {
+                r.malformed = true;
+              }
+              break;
+          }
+          if (r.malformed) break;
+        }
+        if (state == kQuoted) r.malformed = true;
+        if (!r.malformed) r.fields.push_back(field);
+      }
+      records.push_back(std::move(r));
     }
-    s += '"';
+    if (end) break;
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    ++line;
+    start = i + 1;
   }
-  return s + "\n";
+  return records;
+}
+
+// The rows of the program's output, which quotes a field only when it must; read with the
+// same model (the program writes no line end inside a field: messages show them escaped).
+std::vector<ModelRecord> OutputRows(const std::string& out) {
+  return ModelRecords(out);
+}
+
+bool ValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
 }
 
 struct Result {
@@ -104,14 +146,35 @@ Result Run(const std::string& input) {
   return {status, out.str(), err.str()};
 }
 
+// One record as CSV, every field quoted.
+std::string Serialise(const std::vector<std::string>& fields) {
+  std::string s;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) s += ',';
+    s += '"';
+    for (const char ch : fields[i]) {
+      if (ch == '"') s += '"';
+      s += ch;
+    }
+    s += '"';
+  }
+  return s + "\n";
+}
+
+std::string Join(const std::vector<std::string>& fields) {
+  std::string s;
+  for (std::size_t i = 0; i < fields.size(); ++i) s += (i > 0 ? "," : "") + fields[i];
+  return s;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_input.assign(reinterpret_cast<const char*>(data), size);
   const Result result = Run(g_input);
-  const std::vector<Record> input = Records(g_input);
+  const std::vector<ModelRecord> input = ModelRecords(g_input);
   const bool headerOk =
-      !input.empty() && input[0].size() == 12 && Join(input[0]) == azimira::kBatchInputHeader;
+      !input.empty() && !input[0].malformed && Join(input[0].fields) == azimira::BatchInputHeader();
 
   if (result.status < 0 || result.status > 2) {
     Fail("exit status " + std::to_string(result.status));
@@ -124,47 +187,64 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!result.out.empty()) Fail("usage error, yet output was written");
     return 0;
   }
-  if (!headerOk)
+  if (!headerOk) {
     Fail("bad or missing header accepted with status " + std::to_string(result.status));
+  }
+  if (!ValidUtf8(result.out)) Fail("the output is not valid UTF-8");
 
-  const std::vector<Record> output = Records(result.out);
-  if (output.empty() || Join(output[0]) != azimira::kBatchOutputHeader) {
+  const std::vector<ModelRecord> output = OutputRows(result.out);
+  if (output.empty() || output[0].text !=
+                            "status,message,true_north_angle,sun_azimuth,"
+                            "sun_altitude,magnetic_declination,true_north_deg,"
+                            "sun_azimuth_deg,sun_altitude_deg,"
+                            "magnetic_declination_deg,notes") {
     Fail("output does not start with the output header");
   }
   if (output.size() != input.size()) {
-    Fail(std::to_string(input.size() - 1) + " data rows in, " + std::to_string(output.size() - 1) +
+    Fail(std::to_string(input.size() - 1) + " records in, " + std::to_string(output.size() - 1) +
          " rows out");
   }
   bool allOk = true;
-  for (size_t i = 1; i < output.size(); ++i) {
-    const Record& row = output[i];
-    if (row.size() != 10)
-      Fail("row " + std::to_string(i) + " has " + std::to_string(row.size()) + " fields");
-    if (row[0] == "ok") {
-      if (!row[1].empty()) Fail("ok row with a message");
-      for (size_t k : {2, 3, 4, 6, 7, 8}) {
-        if (row[k].empty())
+  for (std::size_t i = 1; i < output.size(); ++i) {
+    const ModelRecord& row = output[i];
+    if (row.malformed || row.fields.size() != 11) {
+      Fail("row " + std::to_string(i) + " is not a row of eleven fields");
+    }
+    const std::vector<std::string>& f = row.fields;
+    if (f[0] == "ok") {
+      if (input[i].malformed)
+        Fail("malformed record on line " + std::to_string(input[i].line) + " gave an ok row");
+      if (!f[1].empty()) Fail("ok row with a message");
+      for (std::size_t k : {2, 3, 4, 6, 7, 8}) {
+        if (f[k].empty())
           Fail("ok row " + std::to_string(i) + " lacks column " + std::to_string(k));
       }
-    } else if (row[0] == "error") {
+    } else if (f[0] == "error") {
       allOk = false;
-      if (row[1].empty()) Fail("error row without a message");
+      if (f[1].empty()) Fail("error row without a message");
+      if (input[i].malformed &&
+          f[1].find("line " + std::to_string(input[i].line) + ":") == std::string::npos) {
+        Fail("the error row of a malformed record does not name line " +
+             std::to_string(input[i].line) + ": " + f[1]);
+      }
     } else {
-      Fail("row status '" + row[0] + "'");
+      Fail("row status '" + f[0] + "'");
     }
   }
   if ((result.status == 0) != allOk) Fail("exit status does not match the rows' statuses");
 
-  const std::string header = std::string(azimira::kBatchInputHeader) + "\n";
-  for (size_t i = 1; i < input.size() && i <= 8; ++i) {
-    const Result alone = Run(header + Serialise(input[i]));
-    const std::vector<Record> aloneOut = Records(alone.out);
+  const std::string header = azimira::BatchInputHeader() + "\n";
+  for (std::size_t i = 1; i < input.size() && i <= 8; ++i) {
+    if (input[i].malformed) continue;
+    const Result alone = Run(header + Serialise(input[i].fields));
+    const std::vector<ModelRecord> aloneOut = OutputRows(alone.out);
     if (aloneOut.size() != 2) Fail("a row run alone did not give one row");
-    if (aloneOut[1][0] != output[i][0]) {
-      Fail("row " + std::to_string(i) + " has status " + output[i][0] + " in the batch but " +
-           aloneOut[1][0] + " alone");
+    // Messages name the line, which differs when run alone.
+    if (aloneOut[1].fields.at(0) != output[i].fields[0]) {
+      Fail("row " + std::to_string(i) + " has status " + output[i].fields[0] +
+           " in the batch but " + aloneOut[1].fields.at(0) + " alone");
     }
-    if (output[i][0] == "ok" && aloneOut[1] != output[i]) {
+    if (output[i].fields[0] == "ok" && aloneOut[1].fields != output[i].fields) {
       Fail("row " + std::to_string(i) + " differs from the same row run alone");
     }
   }

@@ -15,14 +15,14 @@ const std::string kInputHeader =
     "declination\n";
 const std::string kOutputHeader =
     "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
-    "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg\n";
+    "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes\n";
 
 const std::string kTokyoNoon = "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,1";
 const test_support::WorkedCase& kNoon = test_support::WorkedCaseNamed("tokyo-noon");
 const std::string kTokyoNoonResult = "ok,," + kNoon.trueNorth + "," + kNoon.azimuth + "," +
                                      kNoon.altitude + "," + kNoon.declination +
                                      ",198.27727299987225,198.27727299987225,77.20756510494891,"
-                                     "6.907382060185184";
+                                     "6.907382060185184,high-sun";
 
 struct BatchResult {
   int exitCode;
@@ -60,37 +60,42 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"TokyoNoon", kTokyoNoon, kTokyoNoonResult},
         RowCase{"QuotedFieldsAreUnquoted",
                 R"("2015-06-21","12:00:00","*35.666666666666664","x","",139,"45",,"0",,,"1")",
-                kTokyoNoonResult},
+                kTokyoNoonResult.substr(0, kTokyoNoonResult.rfind(',') + 1) + "lat-star;high-sun"},
         RowCase{"EmptyFieldsAndBoxOff", "2015-06-21,12:00:00,,,,,,,,,,0",
                 "ok,,58°18′22.86″(58.3064),58°18′22.86″(58.3064),-40°48′57.67″(-40.816),,"
-                "58.30635034044318,58.30635034044318,-40.816019244657724,"},
+                "58.30635034044318,58.30635034044318,-40.816019244657724,,below-horizon"},
         RowCase{"BlanksInsideFieldsAreKept", "2015-06-21,12:00:00, 35 ,40,0,139,45,0,0,0,0,1",
                 kTokyoNoonResult},
         RowCase{"TabIsNotTrimmed", "2015-06-21,12:00:00,\t35,40,0,139,45,0,0,0,0,1",
-                "error,'\t35' は浮動小数点数ではありません,,,,,,,,"},
+                "error,'\\x0935' は浮動小数点数ではありません,,,,,,,,,"},
         RowCase{"BadNumberMessageIsQuotedWhenNeeded",
                 R"(2015-06-21,12:00:00,35,"4""0,",0,139,45,0,0,0,0,1)",
-                R"(error,"'4""0,' は浮動小数点数ではありません",,,,,,,,)"},
+                R"(error,"'4""0,' は浮動小数点数ではありません",,,,,,,,,)"},
         RowCase{"OverflowOnStore", "2015-06-21,12:00:00,35,40,0,139,45,0,1E499,0,0,0",
-                "error,浮動小数点数のオーバーフロー,,,,,,,,"},
+                "error,浮動小数点数のオーバーフロー,,,,,,,,,"},
         RowCase{"TooFewColumns", "2015-06-21,12:00:00,35,40",
-                R"(error,"line 2: expected 12 fields, found 4",,,,,,,,)"},
+                R"(error,"azimira-cli: line 2: expected 12 fields, found 4",,,,,,,,,)"},
         RowCase{"TooManyColumns", kTokyoNoon + ",",
-                R"(error,"line 2: expected 12 fields, found 13",,,,,,,,)"},
-        RowCase{"NotACalendarDate", "2015-02-30,12:00:00,,,,,,,,,,0",
-                R"(error,"line 2: invalid date '2015-02-30': expected YYYY-MM-DD, a real )"
-                R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,)"},
-        RowCase{"DayBeforeTheValidRange", "1900-02-28,09:00:00,35,40,0,139,45,0,0,0,0,0",
-                R"(error,"line 2: invalid date '1900-02-28': expected YYYY-MM-DD, a real )"
-                R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,)"},
-        RowCase{"DayAfterTheValidRange", "2100-03-01,09:00:00,35,40,0,139,45,0,0,0,0,0",
-                R"(error,"line 2: invalid date '2100-03-01': expected YYYY-MM-DD, a real )"
-                R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,)"},
+                R"(error,"azimira-cli: line 2: expected 12 fields, found 13",,,,,,,,,)"},
+        RowCase{
+            "NotACalendarDate", "2015-02-30,12:00:00,,,,,,,,,,0",
+            R"(error,"azimira-cli: line 2, column date: invalid date '2015-02-30': expected YYYY-MM-DD, a real )"
+            R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,,)"},
+        RowCase{
+            "DayBeforeTheValidRange", "1900-02-28,09:00:00,35,40,0,139,45,0,0,0,0,0",
+            R"(error,"azimira-cli: line 2, column date: invalid date '1900-02-28': expected YYYY-MM-DD, a real )"
+            R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,,)"},
+        RowCase{
+            "DayAfterTheValidRange", "2100-03-01,09:00:00,35,40,0,139,45,0,0,0,0,0",
+            R"(error,"azimira-cli: line 2, column date: invalid date '2100-03-01': expected YYYY-MM-DD, a real )"
+            R"(calendar date from 1900-03-01 to 2100-02-28",,,,,,,,,)"},
         RowCase{"HourOutOfRange", "2015-06-21,24:00:00,,,,,,,,,,0",
-                "error,line 2: invalid time '24:00:00': expected HH:MM:SS from 00:00:00 to "
-                "23:59:59,,,,,,,,"},
+                "error,\"azimira-cli: line 2, column time: invalid time '24:00:00': expected "
+                "HH:MM:SS from 00:00:00 to 23:59:59, optionally with a fraction of the second "
+                "(.1 to 9 digits)\",,,,,,,,,"},
         RowCase{"BadDeclinationFlag", "2015-06-21,12:00:00,,,,,,,,,,yes",
-                "error,line 2: invalid declination flag 'yes': expected 1 or 0,,,,,,,,"}),
+                "error,\"azimira-cli: line 2, column declination: invalid declination flag 'yes': "
+                "expected 1 or 0\",,,,,,,,,"}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(Batch, RowsKeepTheirOrderAndLineNumbersCountEveryLine) {
@@ -101,9 +106,11 @@ TEST(Batch, RowsKeepTheirOrderAndLineNumbersCountEveryLine) {
                             kTokyoNoon + "\r\n" + "2015-06-21,12:00:00,35\r\n" + kTokyoNoon;
   const BatchResult r = RunBatchOn(input);
   EXPECT_EQ(r.out, kOutputHeader + kTokyoNoonResult + "\n" +
-                       "error,\"line 4: expected 12 fields, found 2\",,,,,,,,\n" +
+                       "error,azimira-cli: line 4: the quote that opens field 1 is not closed by "
+                       "the end of the line,,,,,,,,,\n"
+                       "error,\"azimira-cli: line 5: expected 12 fields, found 2\",,,,,,,,,\n" +
                        kTokyoNoonResult + "\n" +
-                       "error,\"line 7: expected 12 fields, found 3\",,,,,,,,\n" +
+                       "error,\"azimira-cli: line 7: expected 12 fields, found 3\",,,,,,,,,\n" +
                        kTokyoNoonResult + "\n");
   EXPECT_EQ(r.exitCode, 1);
 }
@@ -115,18 +122,20 @@ TEST(Batch, LinesEndedByCrAloneAreCountedToo) {
       kTokyoNoon + "\r\"a\rb\",1\r" + "2015-06-21,12:00:00,35\r";
   const BatchResult r = RunBatchOn(input);
   EXPECT_EQ(r.out, kOutputHeader + kTokyoNoonResult + "\n" +
-                       "error,\"line 3: expected 12 fields, found 2\",,,,,,,,\n" +
-                       "error,\"line 5: expected 12 fields, found 3\",,,,,,,,\n");
+                       "error,azimira-cli: line 3: the quote that opens field 1 is not closed by "
+                       "the end of the line,,,,,,,,,\n"
+                       "error,\"azimira-cli: line 4: expected 12 fields, found 2\",,,,,,,,,\n"
+                       "error,\"azimira-cli: line 5: expected 12 fields, found 3\",,,,,,,,,\n");
 }
 
-TEST(Batch, MessageKeepsAFieldTextWithANulByte) {
+TEST(Batch, MessageShowsANulByteOfAFieldEscaped) {
   const std::string field(
       "3\0"
       "5",
       3);
   const BatchResult r =
       RunBatchOn(kInputHeader + "2015-06-21,12:00:00," + field + ",40,0,139,45,0,0,0,0,1\n");
-  EXPECT_EQ(r.out, kOutputHeader + "error,'" + field + "' は浮動小数点数ではありません,,,,,,,,\n");
+  EXPECT_EQ(r.out, kOutputHeader + "error,'3\\x005' は浮動小数点数ではありません,,,,,,,,,\n");
   EXPECT_EQ(r.exitCode, 1);
 }
 
@@ -137,7 +146,7 @@ TEST(Batch, EachRowStartsFromAResetWindow) {
   const std::string second = r.out.substr(r.out.rfind("ok,"));
   EXPECT_EQ(second, "ok,," + kNoon.trueNorth + "," + kNoon.azimuth + "," + kNoon.altitude +
                         ",,"
-                        "198.27727299987225,198.27727299987225,77.20756510494891,\n");
+                        "198.27727299987225,198.27727299987225,77.20756510494891,,high-sun\n");
 }
 
 TEST(Batch, HeaderOnlyIsAnEmptySuccess) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "date_time_text.h"
@@ -18,14 +21,36 @@ struct CommandResult {
   std::string err;
 };
 
-CommandResult RunCli(std::vector<const char*> arguments, const std::string& input = "") {
+CommandResult RunCliAt(std::time_t now, std::vector<const char*> arguments,
+                       const std::string& input = "") {
   arguments.insert(arguments.begin(), "azimira-cli");
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
   const int code =
-      RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
+      RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err, now);
   return {code, out.str(), err.str()};
+}
+
+CommandResult RunCli(std::vector<const char*> arguments, const std::string& input = "") {
+  return RunCliAt(std::time(nullptr), std::move(arguments), input);
+}
+
+// The arguments with each required option the case leaves out added.
+std::vector<const char*> WithRequired(std::vector<const char*> arguments) {
+  const std::pair<const char*, const char*> required[] = {
+      {"--date", "2015-06-21"}, {"--time", "12:00:00"}, {"--lat", "35"}, {"--lon", "139"}};
+  for (const auto& [option, value] : required) {
+    bool given = false;
+    for (const char* argument : arguments) {
+      given = given || std::string_view(argument).starts_with(option);
+    }
+    if (!given) {
+      arguments.push_back(option);
+      arguments.push_back(value);
+    }
+  }
+  return arguments;
 }
 
 // The command line of a worked case: its date, time, the three angles as d:m:s and the box.
@@ -47,49 +72,65 @@ TEST(SingleObservation, PrintsTheReportAsCopyBuildsIt) {
   const CommandResult r = RunCli(pointers);
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, c.Report("\n"));
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err,
+            "azimira-cli: warning: the sun stands higher than 60° (altitude 77.21°), where the "
+            "built-in ephemeris is less accurate\n");
 }
 
 TEST(SingleObservation, MissingPartsAreEmptyFieldsAndStarFormKeepsItsText) {
-  const CommandResult r =
-      RunCli({"--date", "2015-06-21", "--lat", "*35.5", "--lon", "139", "--ref=-10:30"});
+  const CommandResult r = RunCli({"--date", "2015-06-21", "--time", "12:00:00", "--lat", "*35.5",
+                                  "--lon", "139", "--ref=-10:30"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::istringstream lines(r.out);
   std::vector<std::string> report;
   for (std::string line; std::getline(lines, line);) report.push_back(line);
   ASSERT_EQ(report.size(), 8u);
-  EXPECT_EQ(report[1], "測定時刻：12時0分0秒");  // the reset's clock time
+  EXPECT_EQ(report[1], "測定時刻：12時0分0秒");
   EXPECT_EQ(report[2], "緯　度：35.5°");
   EXPECT_EQ(report[3], "経　度：139°0′0″");  // empty fields became "0"
   EXPECT_EQ(report[4], "基準点と太陽間の角度：-10°30′0″");
+  EXPECT_EQ(r.err,
+            "azimira-cli: warning: --ref: the minus sign covers only the degrees: -10:30:0 was "
+            "read as -9.5°; for -10.5° write '*-10.5'\n"
+            "azimira-cli: warning: the sun stands higher than 60° (altitude 77.54°), where the "
+            "built-in ephemeris is less accurate\n");
 }
 
-TEST(SingleObservation, DefaultDateIsToday) {
-  const auto line = [](const CalendarDate& d) {
-    return "測定年月日：" + std::to_string(d.year) + "年" + std::to_string(d.month) + "月" +
-           std::to_string(d.day) + "日";
-  };
-  const CalendarDate before = TodayLocal();
-  const CommandResult r = RunCli({});
-  const CalendarDate after = TodayLocal();
+TEST(SingleObservation, NowIsJapansClockWhateverTheTimeZone) {
+  // 2015-06-20 15:30:05 UTC is 2015-06-21 00:30:05 in Japan.
+  const std::time_t moment = 1434814205;
+  const CommandResult r =
+      RunCliAt(moment, {"--date", "now", "--time", "now", "--lat", "35", "--lon", "139"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::string first = r.out.substr(0, r.out.find('\n'));
-  // Either side of midnight is right.
-  EXPECT_TRUE(first == line(before) || first == line(after)) << first;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1)),
+            "測定年月日：2015年6月21日\n測定時刻：0時30分5秒");
+}
+
+TEST(SingleObservation, FractionalSecondsAreShownAsTyped) {
+  const CommandResult whole = RunCli({"--date", "2015-06-21", "--time", "09:30:15", "--lat",
+                                      "35:40", "--lon", "139:45", "--format", "json"});
+  const CommandResult typed = RunCli({"--date", "2015-06-21", "--time", "09:30:15.000", "--lat",
+                                      "35:40", "--lon", "139:45", "--format", "json"});
+  EXPECT_EQ(whole.out, typed.out);  // the same moment, the same numbers
+  const CommandResult r = RunCli(
+      {"--date", "2015-06-21", "--time", "09:30:15.25", "--lat", "35:40", "--lon", "139:45"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("測定時刻：9時30分15.25秒\n"), std::string::npos) << r.out;
 }
 
 struct FailureCase {
   const char* name;
   std::vector<const char*> arguments;
   int exitCode;
-  std::string err;  // the whole standard error, or "" to check only that it is one line
+  std::string err;           // the whole standard error, or "" to check only that it is one line
+  bool fillRequired = true;  // add the required options the case leaves out
 };
 
 class CommandFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(CommandFailure, ExitsWithOneLineOnStandardError) {
   const FailureCase& c = GetParam();
-  const CommandResult r = RunCli(c.arguments);
+  const CommandResult r = RunCli(c.fillRequired ? WithRequired(c.arguments) : c.arguments);
   EXPECT_EQ(r.exitCode, c.exitCode);
   EXPECT_EQ(r.out, "");
   if (c.err.empty()) {
@@ -103,23 +144,62 @@ TEST_P(CommandFailure, ExitsWithOneLineOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CommandFailure,
     testing::Values(
-        FailureCase{"NotANumber", {"--lat", "35:abc:0"}, 1, "'abc' は浮動小数点数ではありません\n"},
-        FailureCase{"StarAlone", {"--ref", "*"}, 1, "'' は浮動小数点数ではありません\n"},
-        FailureCase{"Overflow", {"--lon", "1E499"}, 1, "浮動小数点数のオーバーフロー\n"},
+        FailureCase{"NotANumber",
+                    {"--lat", "35:abc:0"},
+                    1,
+                    "azimira-cli: --lat: 'abc' は浮動小数点数ではありません\n"},
+        FailureCase{"StarAlone",
+                    {"--ref", "*"},
+                    1,
+                    "azimira-cli: --ref: '' は浮動小数点数ではありません\n"},
+        FailureCase{"Overflow",
+                    {"--lon", "1E499"},
+                    1,
+                    "azimira-cli: --lon: 浮動小数点数のオーバーフロー\n"},
+        FailureCase{"ControlCharacterEscaped",
+                    {"--lat", "35\x1B[2J"},
+                    1,
+                    "azimira-cli: --lat: '35\\x1B[2J' は浮動小数点数ではありません\n"},
+        FailureCase{"NoOptions",
+                    {},
+                    2,
+                    "azimira-cli: --lat, --lon, --date, --time: missing: --lat, --lon, --date "
+                    "and --time are required, --ref defaults to 0; see --help\n",
+                    false},
+        FailureCase{"ForgottenLongitude",
+                    {"--lat", "35", "--date", "now", "--time", "now"},
+                    2,
+                    "azimira-cli: --lon: missing: --lat, --lon, --date and --time are required, "
+                    "--ref defaults to 0; see --help\n",
+                    false},
+        FailureCase{"BatchFormatForOne", {"--format", "jsonl"}, 2, ""},
+        FailureCase{"BadFraction", {"--time", "12:00:00."}, 1, ""},
+        FailureCase{"TenFractionDigits", {"--time", "12:00:00.1234567890"}, 1, ""},
         FailureCase{"NoSuchDay", {"--date", "2015-02-30"}, 1, ""},
         FailureCase{"LeapDayOfCentury", {"--date", "1900-02-29"}, 1, ""},
         FailureCase{"YearZero", {"--date", "0000-01-01"}, 1, ""},
         FailureCase{"AfterTheValidRange",
                     {"--date", "2100-03-01"},
                     1,
-                    "invalid date '2100-03-01': expected YYYY-MM-DD, a real calendar date from "
+                    "azimira-cli: --date: invalid date '2100-03-01': expected YYYY-MM-DD, a real "
+                    "calendar date from "
                     "1900-03-01 to 2100-02-28\n"},
         FailureCase{"ShortDate", {"--date", "2015-6-21"}, 1, ""},
         FailureCase{"SecondOutOfRange", {"--time", "12:00:60"}, 1, ""},
         FailureCase{"UnknownOption", {"--latitude", "35"}, 2, ""},
         FailureCase{"FourAngleParts", {"--lat", "1:2:3:4"}, 2, ""},
-        FailureCase{"BatchWithObservation", {"--batch", "-", "--lat", "35"}, 2, ""},
-        FailureCase{"UnreadableFile", {"--batch", "/nonexistent/rows.csv"}, 2, ""}),
+        FailureCase{"BatchWithObservation", {"--batch", "-", "--lat", "35"}, 2, "", false},
+        FailureCase{"UnreadableFile",
+                    {"--batch", "/nonexistent/rows.csv"},
+                    2,
+                    "azimira-cli: --batch: cannot read '/nonexistent/rows.csv': No such file or "
+                    "directory\n",
+                    false},
+        FailureCase{"Directory",
+                    {"--batch", "/"},
+                    2,
+                    "azimira-cli: --batch: cannot read '/': Is a directory\n",
+                    false}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(DateTimeText, AcceptsTheCalendarEdges) {
@@ -151,8 +231,12 @@ TEST(BatchOption, ReadsStandardInputForDash) {
 TEST(Help, NamesTheColumnsAndTheAccuracy) {
   const CommandResult r = RunCli({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  for (const char* needle : {"--batch", "--declination", "lat_deg", "true_north_deg", "11\" RMS",
-                             "47\"", "\".\" as the decimal separator", "Honshu"}) {
+  for (const char* needle :
+       {"--batch", "--declination", "lat_deg", "true_north_deg", "11\" RMS", "47\"",
+        "\".\" as the decimal separator", "Honshu", "a lone \".\" or \"-.\" reads as 0",
+        "reads as E0", "-35:30 is -34.5 degrees", "clockwise from the sun to the reference point",
+        "lat-minus", "below-horizon", "declination-region", "3 the\noutput could not be written",
+        "--format jsonl", "in English whatever the locale"}) {
     EXPECT_NE(r.out.find(needle), std::string::npos) << needle;
   }
 }

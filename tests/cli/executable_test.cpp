@@ -60,14 +60,16 @@ TEST_F(Executable, TokyoNoonReport) {
       "--date 2015-06-21 --time 12:00:00 --lat 35:40:0 --lon 139:45:0 --ref 0:0:0 --declination");
   EXPECT_EQ(p.exitCode, 0) << p.err;
   EXPECT_EQ(p.out, azimira::test_support::WorkedCaseNamed("tokyo-noon").Report("\n"));
-  EXPECT_EQ(p.err, "");
+  EXPECT_EQ(p.err,
+            "azimira-cli: warning: the sun stands higher than 60° (altitude 77.21°), where the "
+            "built-in ephemeris is less accurate\n");
 }
 
 TEST_F(Executable, BadNumberGoesToStandardError) {
-  const Process p = Run("--date 2015-06-21 --lat '35:abc'");
+  const Process p = Run("--date 2015-06-21 --time 12:00:00 --lat '35:abc' --lon 139");
   EXPECT_EQ(p.exitCode, 1);
   EXPECT_EQ(p.out, "");
-  EXPECT_EQ(p.err, "'abc' は浮動小数点数ではありません\n");
+  EXPECT_EQ(p.err, "azimira-cli: --lat: 'abc' は浮動小数点数ではありません\n");
 }
 
 TEST_F(Executable, BatchFileWithGoodBadAndMalformedRows) {
@@ -85,13 +87,13 @@ TEST_F(Executable, BatchFileWithGoodBadAndMalformedRows) {
   EXPECT_EQ(p.exitCode, 1);
   EXPECT_EQ(p.out,
             "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
-            "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg\n"
+            "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes\n"
             "ok,," +
                 morning.trueNorth + "," + morning.azimuth + "," + morning.altitude +
                 ",,"
-                "114.46424881042417,103.96424881042417,58.876358656642175,\n"
-                "error,\"'1,5' は浮動小数点数ではありません\",,,,,,,,\n"
-                "error,\"line 4: expected 12 fields, found 5\",,,,,,,,\n");
+                "114.46424881042417,103.96424881042417,58.876358656642175,,\n"
+                "error,\"'1,5' は浮動小数点数ではありません\",,,,,,,,,\n"
+                "error,\"azimira-cli: line 4: expected 12 fields, found 5\",,,,,,,,,\n");
   EXPECT_EQ(p.err, "");
 }
 

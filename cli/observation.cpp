@@ -1,0 +1,307 @@
+#include "observation.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "angle_presentation.h"
+#include "date_time_text.h"
+#include "display_text.h"
+#include "entry_reading.h"
+
+namespace azimira {
+
+namespace {
+
+struct AngleNames {
+  const char* option;  // on the command line
+  const char* code;    // the notes' prefix
+  const char* what;    // in sentences
+};
+constexpr AngleNames kAngles[3] = {{"--lat", "lat", "latitude"},
+                                   {"--lon", "lon", "longitude"},
+                                   {"--ref", "ref", "reference angle"}};
+
+// The region the declination estimate was fitted to.
+constexpr double kRegionSouth = 24, kRegionNorth = 46, kRegionWest = 122, kRegionEast = 146;
+constexpr double kHighSun = 60;
+
+bool ReadsAsNonZero(std::string_view text) {
+  try {
+    return ReadNumber(text, ".") != 0;
+  } catch (const EntryError&) {
+    return true;
+  }
+}
+
+std::string Degrees(long double value) {
+  return FormatNumber(static_cast<double>(value), ".") + "°";
+}
+
+// The warnings about the three angle entries; the entries have all been read.
+void EntryWarnings(const CoreState& state, bool commandLine, std::vector<Warning>& warnings) {
+  std::array<double, 3> values{};
+  for (std::size_t a = 0; a < 3; ++a) {
+    const std::string& d = state.edits[a * 3];
+    const std::string& m = state.edits[a * 3 + 1];
+    const std::string& s = state.edits[a * 3 + 2];
+    const std::string prefix = commandLine ? std::string(kAngles[a].option) + ": " : "";
+    values[a] = ReadAngleEntry(d, m, s, ".");
+    if (!d.empty() && d.front() == '*') {
+      if (ReadsAsNonZero(m) || ReadsAsNonZero(s)) {
+        warnings.push_back({std::string(kAngles[a].code) + "-star",
+                            prefix +
+                                "the minutes and seconds are ignored after a \"*\" degrees "
+                                "text (" +
+                                d + ":" + m + ":" + s + " was read as " + Degrees(values[a]) +
+                                ")"});
+      }
+      continue;
+    }
+    const long double degrees = ReadNumber(d, ".");
+    const long double minutes = ReadNumber(m, ".");
+    const long double seconds = ReadNumber(s, ".");
+    if (std::signbit(degrees) && (minutes > 0 || seconds > 0)) {
+      const long double other = degrees - minutes / 60.0L - seconds / 3600.0L;
+      const std::string otherText = FormatNumber(static_cast<double>(other), ".");
+      warnings.push_back({std::string(kAngles[a].code) + "-minus",
+                          prefix + "the minus sign covers only the degrees: " + d + ":" + m + ":" +
+                              s + " was read as " + Degrees(values[a]) + "; for " + otherText +
+                              "° write '*" + otherText + "'"});
+    }
+  }
+  if (std::fabs(values[0]) > 90) {
+    warnings.push_back({"lat-range", std::string(commandLine ? "--lat: " : "") + "the latitude " +
+                                         Degrees(values[0]) + " lies beyond ±90°"});
+  }
+  if (std::fabs(values[1]) > 180) {
+    warnings.push_back({"lon-range", std::string(commandLine ? "--lon: " : "") + "the longitude " +
+                                         Degrees(values[1]) + " lies beyond ±180°"});
+  }
+  if (state.declinationBox && (values[0] < kRegionSouth || values[0] > kRegionNorth ||
+                               values[1] < kRegionWest || values[1] > kRegionEast)) {
+    warnings.push_back({"declination-region",
+                        "the site lies outside the region the declination estimate was made "
+                        "for (about 24° to 46° N, 122° to 146° E)"});
+  }
+}
+
+// An altitude in a sentence: degrees to two places.
+std::string Altitude(double degrees) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f°", degrees);
+  return buffer;
+}
+
+void SunWarnings(double altitude, std::vector<Warning>& warnings) {
+  if (altitude < 0) {
+    warnings.push_back(
+        {"below-horizon", "the sun is below the horizon (altitude " + Altitude(altitude) + ")"});
+  } else if (altitude > kHighSun) {
+    warnings.push_back({"high-sun", "the sun stands higher than 60° (altitude " +
+                                        Altitude(altitude) +
+                                        "), where the built-in ephemeris is less accurate"});
+  }
+}
+
+// The option whose entry the engine's message is about: the first angle that does not
+// read, as Calculate reads them; none for a fault of the computation itself.
+const char* FailedOption(const CoreState& state) {
+  for (std::size_t a = 0; a < 3; ++a) {
+    try {
+      ReadAngleEntry(state.edits[a * 3], state.edits[a * 3 + 1], state.edits[a * 3 + 2], ".");
+    } catch (const EntryError&) {
+      return kAngles[a].option;
+    }
+  }
+  return nullptr;
+}
+
+ObservationResult Failure(const ObservationSource& source, std::string_view option,
+                          std::string_view column, std::string_view reason) {
+  ObservationResult result;
+  result.line = source.line;
+  result.message = source.line == 0 ? ProgramMessage(option, reason)
+                                    : ProgramMessage(RecordPlace(source.line, column), reason);
+  result.errorLine = result.message;
+  return result;
+}
+
+void AppendCsvField(std::string_view text, std::string& out) {
+  bool plain = true;
+  for (const char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+void AppendNumber(double value, std::string& out) {
+  std::array<char, 32> buffer;
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), written.ptr);
+}
+
+}  // namespace
+
+std::string ProgramMessage(std::string_view place, std::string_view reason) {
+  std::string message(kProgramName);
+  message += ": ";
+  if (!place.empty()) {
+    message += place;
+    message += ": ";
+  }
+  message += reason;
+  return message;
+}
+
+std::string RecordPlace(long long line, std::string_view column) {
+  std::string place = "line " + std::to_string(line);
+  if (!column.empty()) {
+    place += ", column ";
+    place += column;
+  }
+  return place;
+}
+
+ObservationResult Observe(const ObservationTexts& texts, const ObservationSource& source,
+                          CoreState& state) {
+  const bool commandLine = source.line == 0;
+  const std::optional<CalendarDate> date = ParseDate(texts.date);
+  if (!date) return Failure(source, "--date", "date", BadDateMessage(texts.date));
+  const std::optional<ClockTime> time = ParseTime(texts.time);
+  if (!time) return Failure(source, "--time", "time", BadTimeMessage(texts.time));
+
+  ResetEntries(state);
+  state.date = *date;
+  state.time = *time;
+  state.edits = texts.edits;
+  state.declinationBox = texts.declination;
+
+  const CalculationOutcome outcome = Calculate(state, ".");
+  ObservationResult result;
+  result.line = source.line;
+  if (outcome.error) {
+    result.message = *outcome.error;
+    const char* option = FailedOption(state);
+    result.errorLine = ProgramMessage(commandLine && option ? option : "", *outcome.error);
+    return result;
+  }
+  result.ok = true;
+  result.trueNorthText = state.panels[kTrueNorthPanel];
+  result.azimuthText = state.panels[kAzimuthPanel];
+  result.altitudeText = state.panels[kAltitudePanel];
+  result.declinationText = state.panels[kDeclinationPanel];
+  result.trueNorth = outcome.trueNorthAngle;
+  result.azimuth = outcome.azimuth;
+  result.altitude = outcome.altitude;
+  result.declination = outcome.magneticDeclination;
+  EntryWarnings(state, commandLine, result.warnings);
+  if (outcome.altitude) SunWarnings(*outcome.altitude, result.warnings);
+  return result;
+}
+
+ObservationResult RecordError(long long line, std::string message) {
+  ObservationResult result;
+  result.line = line;
+  result.message = std::move(message);
+  result.errorLine = result.message;
+  return result;
+}
+
+const std::vector<OutputColumn>& OutputColumns() {
+  using R = const ObservationResult&;
+  static const std::vector<OutputColumn> columns = {
+      {"status", ColumnKind::kText, [](R r) -> std::string_view { return r.ok ? "ok" : "error"; },
+       nullptr},
+      {"message", ColumnKind::kText, [](R r) -> std::string_view { return r.message; }, nullptr},
+      {"true_north_angle", ColumnKind::kText,
+       [](R r) -> std::string_view { return r.trueNorthText; }, nullptr},
+      {"sun_azimuth", ColumnKind::kText, [](R r) -> std::string_view { return r.azimuthText; },
+       nullptr},
+      {"sun_altitude", ColumnKind::kText, [](R r) -> std::string_view { return r.altitudeText; },
+       nullptr},
+      {"magnetic_declination", ColumnKind::kText,
+       [](R r) -> std::string_view { return r.declinationText; }, nullptr},
+      {"true_north_deg", ColumnKind::kNumber, nullptr, [](R r) { return r.trueNorth; }},
+      {"sun_azimuth_deg", ColumnKind::kNumber, nullptr, [](R r) { return r.azimuth; }},
+      {"sun_altitude_deg", ColumnKind::kNumber, nullptr, [](R r) { return r.altitude; }},
+      {"magnetic_declination_deg", ColumnKind::kNumber, nullptr, [](R r) { return r.declination; }},
+      {"notes", ColumnKind::kCodes, nullptr, nullptr},
+  };
+  return columns;
+}
+
+std::string CsvOutputHeader() {
+  std::string header;
+  for (const OutputColumn& column : OutputColumns()) {
+    if (!header.empty()) header += ',';
+    header += column.name;
+  }
+  return header;
+}
+
+void AppendCsvRow(const ObservationResult& result, std::string& out) {
+  bool first = true;
+  for (const OutputColumn& column : OutputColumns()) {
+    if (!first) out += ',';
+    first = false;
+    switch (column.kind) {
+      case ColumnKind::kText:
+        AppendCsvField(DisplayText(column.text(result)), out);
+        break;
+      case ColumnKind::kNumber:
+        if (const std::optional<double> value = column.number(result)) AppendNumber(*value, out);
+        break;
+      case ColumnKind::kCodes:
+        for (std::size_t i = 0; i < result.warnings.size(); ++i) {
+          if (i > 0) out += ';';
+          out += result.warnings[i].code;
+        }
+        break;
+    }
+  }
+  out += '\n';
+}
+
+void AppendJsonLine(const ObservationResult& result, bool withLine, std::string& out) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  if (withLine) object["line"] = result.line;
+  for (const OutputColumn& column : OutputColumns()) {
+    const std::string key(column.name);
+    switch (column.kind) {
+      case ColumnKind::kText:
+        object[key] = DisplayText(column.text(result));
+        break;
+      case ColumnKind::kNumber:
+        if (const std::optional<double> value = column.number(result)) {
+          object[key] = *value;
+        } else {
+          object[key] = nullptr;
+        }
+        break;
+      case ColumnKind::kCodes: {
+        nlohmann::ordered_json codes = nlohmann::ordered_json::array();
+        for (const Warning& warning : result.warnings) codes.push_back(warning.code);
+        object[key] = std::move(codes);
+        break;
+      }
+    }
+  }
+  out += object.dump();
+  out += '\n';
+}
+
+}  // namespace azimira
