@@ -184,24 +184,41 @@ inline long double TanOrCot(const Reduced& r, bool cotangent) {
   return quotient + residual / bottom.high;
 }
 
+// sin r (which = 0) or cos r (which = 1) of hi + lo, one series only.
+[[gnu::always_inline]] inline long double SinOrCosOf(const Reduced& r, unsigned which) {
+  const long double z = r.hi * r.hi;
+  const long double z2 = z * z;
+  const long double z4 = z2 * z2;
+  if (which == 0) {
+    const long double rest = (kSinRest[0] + kSinRest[1] * z) +
+                             z2 * (kSinRest[2] + kSinRest[3] * z) +
+                             z4 * ((kSinRest[4] + kSinRest[5] * z) + z2 * kSinRest[6]);
+    const long double p = (kSin3 + kSin5 * z) + z2 * rest;
+    return r.hi + (r.hi * z * p + r.lo * (1.0L - 0.5L * z));
+  }
+  const long double rest = (kCosRest[0] + kCosRest[1] * z) + z2 * (kCosRest[2] + kCosRest[3] * z) +
+                           z4 * ((kCosRest[4] + kCosRest[5] * z) + z2 * kCosRest[6]);
+  const long double q = (kCos4 + kCos6 * z) + z2 * rest;
+  const long double halfZ = 0.5L * z;
+  const long double w = 1.0L - halfZ;
+  return w + (((1.0L - w) - halfZ) + (z * z * q - r.hi * r.lo));
+}
+
+inline constexpr double kSignOf[4] = {1.0, 1.0, -1.0, -1.0};
+
 }  // namespace trigonometry
 
-// The quadrant picks sin or cos of r and the sign without a branch: quadrants come in no
-// order a predictor could learn.
 [[gnu::always_inline]] inline long double Sin(long double x) {
   if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Sin(x);
   const trigonometry::Reduced r = trigonometry::Reduce(x);
-  const trigonometry::SinCos v = trigonometry::SinCosOf(r);
-  return v.sin * trigonometry::kSinOfSin[r.quadrant] + v.cos * trigonometry::kSinOfCos[r.quadrant];
+  return trigonometry::SinOrCosOf(r, r.quadrant & 1u) * trigonometry::kSignOf[r.quadrant];
 }
 
-// cos x = sin(x + pi/2): the quadrant one on.
 [[gnu::always_inline]] inline long double Cos(long double x) {
   if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Cos(x);
   const trigonometry::Reduced r = trigonometry::Reduce(x);
-  const trigonometry::SinCos v = trigonometry::SinCosOf(r);
   const unsigned q = (r.quadrant + 1u) & 3u;
-  return v.sin * trigonometry::kSinOfSin[q] + v.cos * trigonometry::kSinOfCos[q];
+  return trigonometry::SinOrCosOf(r, q & 1u) * trigonometry::kSignOf[q];
 }
 
 inline long double Tan(long double x) {
@@ -211,7 +228,40 @@ inline long double Tan(long double x) {
   const long double t = trigonometry::TanOrCot(r, odd);
   return odd ? -t : t;
 }
+
+// Arc tangent and arc sine from the x87 fpatan, the same on every x86 platform: glibc's atanl
+// and asinl and MinGW-w64's differ in the last place now and then, which can show in the
+// last digit of a stored double. fpatan lies within a unit of the exact value.
+inline long double Atan(long double x) {
+  long double r;
+  asm("fpatan" : "=t"(r) : "0"(1.0L), "u"(x) : "st(1)");
+  return r;
+}
+// asin x = atan2(x, c) with c = sqrt(1 - x^2). An error in c goes into the result whole, so
+// 1 - x^2 is formed exactly and c carried to more bits: c0 + dc, and atan2(x, c0 + dc) =
+// atan2(x, c0) - x dc to first order (x^2 + c^2 = 1). Beyond [-1, 1] the square root is an
+// invalid operation and gives a NaN, as asinl does.
+inline long double Asin(long double x) {
+  const trigonometry::Pair square = trigonometry::ExactProduct(x, x);
+  const trigonometry::Pair rest = trigonometry::ExactSum(1.0L, -square.high);
+  const long double low = rest.low - square.low;
+  const long double c0 = sqrtl(rest.high);
+  long double dc = 0.0L;
+  if (c0 > 0.0L) {
+    const trigonometry::Pair c0Square = trigonometry::ExactProduct(c0, c0);
+    dc = (((rest.high - c0Square.high) - c0Square.low) + low) / (2.0L * c0);
+  }
+  long double r;
+  asm("fpatan" : "=t"(r) : "0"(c0), "u"(x) : "st(1)");
+  return r - x * dc;
+}
 #else
+inline long double Atan(long double x) {
+  return atanl(x);
+}
+inline long double Asin(long double x) {
+  return asinl(x);
+}
 inline long double Sin(long double x) {
   return sinl(x);
 }

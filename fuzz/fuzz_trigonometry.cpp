@@ -1,11 +1,12 @@
-// Fuzz target: the engine's sine, cosine and tangent against glibc's sinl, cosl and tanl.
+// Fuzz target: the engine's sine, cosine, tangent, arc tangent and arc sine against glibc's
+// sinl, cosl, tanl, atanl and asinl.
 //
 // Each 11 bytes of input make one argument. The first byte picks its kind: a long double of
 // any finite value made from the next ten bytes (sign, any exponent, any significand), or
 // one next to a multiple of pi/2 (the multiple and a few units' offset from the bytes), where
-// the reduction has the most to cancel. Sin, Cos and Tan must lie within one unit in the last
-// place of the C library's results, whose reduction is exact too. Neither side is correctly
-// rounded, so where they lie further apart the quadruple-precision functions of GCC's
+// the reduction has the most to cancel. Sin, Cos, Tan, Atan and Asin must lie within one unit in
+// the last place of the C library's results, whose reduction is exact too. Neither side is
+// correctly rounded, so where they lie further apart the quadruple-precision functions of GCC's
 // libquadmath (113-bit significand) decide: a finding only when the engine's result is more
 // than one unit from the exact value.
 
@@ -21,6 +22,8 @@ extern "C" {
 __float128 sinq(__float128);
 __float128 cosq(__float128);
 __float128 tanq(__float128);
+__float128 atanq(__float128);
+__float128 asinq(__float128);
 }
 
 namespace {
@@ -76,6 +79,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check("Sin", x, azimira::Sin(x), sinl(x), sinq);
     Check("Cos", x, azimira::Cos(x), cosl(x), cosq);
     Check("Tan", x, azimira::Tan(x), tanl(x), tanq);
+    Check("Atan", x, azimira::Atan(x), atanl(x), atanq);
+    // The arc sine on [-1, 1]: the argument folded into it.
+    const long double s = fabsl(x) <= 1 ? x : azimira::Sin(x);
+    Check("Asin", s, azimira::Asin(s), asinl(s), asinq);
   }
   return 0;
 }
