@@ -13,6 +13,21 @@ namespace {
   return Sin(degrees * kPi / 180.0L);
 }
 
+// The sun's apparent ecliptic longitude as a short trigonometric series in T, Julian years of
+// TT from J2000.0 (2000 January 1.5):
+//   280.4603 + 360.00769 T        mean longitude and its yearly motion (with the aberration)
+//   (1.9146 - 0.00005 T) sin M    equation of the centre, M = 357.538 + 359.991 T the sun's
+//                                 mean anomaly; its second harmonic is the 0.0200 term
+//   0.0048 sin(234.95 + 19.341 T) nutation in longitude (the Moon's node, 17″)
+//   the other terms               each below 8″: the third harmonic of the centre
+//                                 (1079.97°/yr) and perturbations by the Moon
+//                                 (4452.67°/yr is its mean elongation), Venus, Mars and
+//                                 Jupiter
+// The obliquity is the mean obliquity of J2000.0, 23°26′21.448″, with its secular decrease of
+// 46.8″ per century. The series is for use within a century or so of 2000; compared with
+// ERFA's ephemeris (through astropy) over 1950-2050 the sun's azimuth derived from it is
+// within 11″ RMS in normal use (sun at most 60° high, sites in Japan).
+//
 // One periodic term of the ecliptic longitude: coefficient × sin(rate × T + phase).
 struct PeriodicTerm {
   long double coefficient;

@@ -6,11 +6,14 @@
 
 namespace azimira {
 
+// TT - UT in whole seconds, one value per year; from 2010 on the last value, 66 s,
+// is carried forward (the real value has since grown to about 69 s, worth at most 0.5″ of
+// azimuth).
 const std::array<double, 29> DeltaTTable = {
     51, 51,                      // 1981, 1982
     52,                          // 1983
     53,                          // 1984
-    55,                          // 1985 (there is no 54)
+    55,                          // 1985
     56, 56, 56,                  // 1986 to 1988
     57, 57, 57,                  // 1989 to 1991
     58,                          // 1992

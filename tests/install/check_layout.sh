@@ -3,9 +3,9 @@
 # every file in its place and nothing else, desktop entries, AppStream metadata and the
 # manual page that pass their validators, icons of the sizes their folders name, and the
 # version of the build everywhere a version is shown.
-# check_layout.sh BUILD_DIR PREFIX VERSION WITH_FIELDBOOK(0|1)
+# check_layout.sh SOURCE_DIR BUILD_DIR PREFIX VERSION WITH_FIELDBOOK(0|1)
 set -euo pipefail
-build=$1 prefix=$2 version=$3 with_fieldbook=$4
+source=$1 build=$2 prefix=$3 version=$4 with_fieldbook=$5
 rm -rf "$prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 cd "$prefix"
@@ -25,8 +25,11 @@ expected=(
   "share/metainfo/$id.metainfo.xml|metainfo"
   "share/man/man1/azimira-cli.1|man"
   "share/doc/azimira/README.md|file"
-  "share/doc/azimira/docs/screenshot.png|file"
 )
+# Every picture the README shows is installed beside it.
+while read -r picture; do
+  expected+=("share/doc/azimira/$picture|file")
+done < <(grep -o '](docs/[^)]*)' "$source/README.md" | sed 's/^](//; s/)$//' | sort -u)
 for s in "${sizes[@]}"; do expected+=("share/icons/hicolor/${s}x${s}/apps/azimira.png|png $s"); done
 if [[ $with_fieldbook == 1 ]]; then
   expected+=("bin/azimira-fieldbook|program" "share/applications/azimira-fieldbook.desktop|desktop"
