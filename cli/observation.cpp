@@ -39,6 +39,13 @@ std::string Degrees(long double value) {
   return FormatNumber(static_cast<double>(value), ".") + "°";
 }
 
+// Adds a warning; its sentence is written only when it is shown (one observation): a batch
+// keeps the codes alone.
+template <typename Sentence>
+void Warn(std::vector<Warning>& warnings, bool withText, std::string code, Sentence sentence) {
+  warnings.push_back({std::move(code), withText ? sentence() : std::string()});
+}
+
 // The warnings about the three angle entries; the entries have all been read.
 void EntryWarnings(const CoreState& state, bool commandLine, std::vector<Warning>& warnings) {
   std::array<double, 3> values{};
@@ -46,16 +53,15 @@ void EntryWarnings(const CoreState& state, bool commandLine, std::vector<Warning
     const std::string& d = state.edits[a * 3];
     const std::string& m = state.edits[a * 3 + 1];
     const std::string& s = state.edits[a * 3 + 2];
-    const std::string prefix = commandLine ? std::string(kAngles[a].option) + ": " : "";
+    const std::string_view option = kAngles[a].option;
     values[a] = ReadAngleEntry(d, m, s, ".");
     if (!d.empty() && d.front() == '*') {
       if (ReadsAsNonZero(m) || ReadsAsNonZero(s)) {
-        warnings.push_back({std::string(kAngles[a].code) + "-star",
-                            prefix +
-                                "the minutes and seconds are ignored after a \"*\" degrees "
-                                "text (" +
-                                d + ":" + m + ":" + s + " was read as " + Degrees(values[a]) +
-                                ")"});
+        Warn(warnings, commandLine, std::string(kAngles[a].code) + "-star", [&] {
+          return std::string(option) +
+                 ": the minutes and seconds are ignored after a \"*\" degrees text (" + d + ":" +
+                 m + ":" + s + " was read as " + Degrees(values[a]) + ")";
+        });
       }
       continue;
     }
@@ -63,27 +69,30 @@ void EntryWarnings(const CoreState& state, bool commandLine, std::vector<Warning
     const long double minutes = ReadNumber(m, ".");
     const long double seconds = ReadNumber(s, ".");
     if (std::signbit(degrees) && (minutes > 0 || seconds > 0)) {
-      const long double other = degrees - minutes / 60.0L - seconds / 3600.0L;
-      const std::string otherText = FormatNumber(static_cast<double>(other), ".");
-      warnings.push_back({std::string(kAngles[a].code) + "-minus",
-                          prefix + "the minus sign covers only the degrees: " + d + ":" + m + ":" +
-                              s + " was read as " + Degrees(values[a]) + "; for " + otherText +
-                              "° write '*" + otherText + "'"});
+      Warn(warnings, commandLine, std::string(kAngles[a].code) + "-minus", [&] {
+        const long double other = degrees - minutes / 60.0L - seconds / 3600.0L;
+        const std::string otherText = FormatNumber(static_cast<double>(other), ".");
+        return std::string(option) + ": the minus sign covers only the degrees: " + d + ":" + m +
+               ":" + s + " was read as " + Degrees(values[a]) + "; for " + otherText +
+               "° write '*" + otherText + "'";
+      });
     }
   }
   if (std::fabs(values[0]) > 90) {
-    warnings.push_back({"lat-range", std::string(commandLine ? "--lat: " : "") + "the latitude " +
-                                         Degrees(values[0]) + " lies beyond ±90°"});
+    Warn(warnings, commandLine, "lat-range",
+         [&] { return "--lat: the latitude " + Degrees(values[0]) + " lies beyond ±90°"; });
   }
   if (std::fabs(values[1]) > 180) {
-    warnings.push_back({"lon-range", std::string(commandLine ? "--lon: " : "") + "the longitude " +
-                                         Degrees(values[1]) + " lies beyond ±180°"});
+    Warn(warnings, commandLine, "lon-range",
+         [&] { return "--lon: the longitude " + Degrees(values[1]) + " lies beyond ±180°"; });
   }
   if (state.declinationBox && (values[0] < kRegionSouth || values[0] > kRegionNorth ||
                                values[1] < kRegionWest || values[1] > kRegionEast)) {
-    warnings.push_back({"declination-region",
-                        "the site lies outside the region the declination estimate was made "
-                        "for (about 24° to 46° N, 122° to 146° E)"});
+    Warn(warnings, commandLine, "declination-region", [] {
+      return std::string(
+          "the site lies outside the region the declination estimate was made for (about 24° "
+          "to 46° N, 122° to 146° E)");
+    });
   }
 }
 
@@ -94,14 +103,15 @@ std::string Altitude(double degrees) {
   return buffer;
 }
 
-void SunWarnings(double altitude, std::vector<Warning>& warnings) {
+void SunWarnings(double altitude, bool commandLine, std::vector<Warning>& warnings) {
   if (altitude < 0) {
-    warnings.push_back(
-        {"below-horizon", "the sun is below the horizon (altitude " + Altitude(altitude) + ")"});
+    Warn(warnings, commandLine, "below-horizon",
+         [&] { return "the sun is below the horizon (altitude " + Altitude(altitude) + ")"; });
   } else if (altitude > kHighSun) {
-    warnings.push_back({"high-sun", "the sun stands higher than 60° (altitude " +
-                                        Altitude(altitude) +
-                                        "), where the built-in ephemeris is less accurate"});
+    Warn(warnings, commandLine, "high-sun", [&] {
+      return "the sun stands higher than 60° (altitude " + Altitude(altitude) +
+             "), where the built-in ephemeris is less accurate";
+    });
   }
 }
 
@@ -209,7 +219,7 @@ ObservationResult Observe(const ObservationTexts& texts, const ObservationSource
   result.altitude = outcome.altitude;
   result.declination = outcome.magneticDeclination;
   EntryWarnings(state, commandLine, result.warnings);
-  if (outcome.altitude) SunWarnings(*outcome.altitude, result.warnings);
+  if (outcome.altitude) SunWarnings(*outcome.altitude, commandLine, result.warnings);
   return result;
 }
 
@@ -226,7 +236,8 @@ const std::vector<OutputColumn>& OutputColumns() {
   static const std::vector<OutputColumn> columns = {
       {"status", ColumnKind::kText, [](R r) -> std::string_view { return r.ok ? "ok" : "error"; },
        nullptr},
-      {"message", ColumnKind::kText, [](R r) -> std::string_view { return r.message; }, nullptr},
+      {"message", ColumnKind::kText, [](R r) -> std::string_view { return r.message; }, nullptr,
+       true},
       {"true_north_angle", ColumnKind::kText,
        [](R r) -> std::string_view { return r.trueNorthText; }, nullptr},
       {"sun_azimuth", ColumnKind::kText, [](R r) -> std::string_view { return r.azimuthText; },
@@ -260,7 +271,11 @@ void AppendCsvRow(const ObservationResult& result, std::string& out) {
     first = false;
     switch (column.kind) {
       case ColumnKind::kText:
-        AppendCsvField(DisplayText(column.text(result)), out);
+        if (column.echoesInput) {
+          AppendCsvField(DisplayText(column.text(result)), out);
+        } else {
+          AppendCsvField(column.text(result), out);
+        }
         break;
       case ColumnKind::kNumber:
         if (const std::optional<double> value = column.number(result)) AppendNumber(*value, out);
@@ -283,7 +298,8 @@ void AppendJsonLine(const ObservationResult& result, bool withLine, std::string&
     const std::string key(column.name);
     switch (column.kind) {
       case ColumnKind::kText:
-        object[key] = DisplayText(column.text(result));
+        object[key] = column.echoesInput ? DisplayText(column.text(result))
+                                         : std::string(column.text(result));
         break;
       case ColumnKind::kNumber:
         if (const std::optional<double> value = column.number(result)) {

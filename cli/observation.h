@@ -70,6 +70,9 @@ struct OutputColumn {
   ColumnKind kind;
   std::string_view (*text)(const ObservationResult&);         // kText
   std::optional<double> (*number)(const ObservationResult&);  // kNumber
+  // The text may echo what the user typed, so it is written through DisplayText; the
+  // readings the engine writes need not be.
+  bool echoesInput = false;
 };
 const std::vector<OutputColumn>& OutputColumns();
 
