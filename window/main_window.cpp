@@ -94,7 +94,13 @@ QImage CompassView::CardAt(double ratio) const {
 void CompassView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const double ratio = devicePixelRatioF();
+  // Device pixels per pixel of what is painted on (the screen's backing store, or a picture
+  // taken of the window): the scale of the painter's device transform.
+  const QTransform device = painter.deviceTransform();
+  const double ratio =
+      device.isScaling() && !device.isRotating() && device.m11() == device.m22() && device.m11() > 0
+          ? device.m11()
+          : 1;
   if (ratio == 1) {
     painter.drawImage(QRect(0, 0, card_.width(), card_.height()), card_);
     return;

@@ -779,6 +779,24 @@ TEST_F(HelpCommand, DoesNothingWithoutAPage) {
   EXPECT_TRUE(services.errors.empty());
 }
 
+TEST_F(Form, OnADenserScreenTheCardIsDrawnAtItsResolutionAndCopiedAsDesigned) {
+  SetObservation(QDate(2015, 6, 21), QTime(9, 30, 0), false);
+  TypeFields({"35", "40", "0", "139", "45", "0", "10", "30", "0"});
+  Click(2);
+  QWidget* image = Control<QWidget>("Image1");
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const int side = static_cast<int>(200 * ratio);
+    QImage shown(side, side, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::gray);
+    image->render(&shown);
+    EXPECT_EQ(shown, CompassCardAt(ratio, CompassNeedles{114.4642, 103.9642}));
+  }
+  QTest::mouseDClick(image, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(200, 200));
+}
+
 TEST_F(Form, DoubleClickCopiesTheCardAsItStands) {
   QWidget* image = Control<QWidget>("Image1");
   QTest::mouseDClick(image, Qt::LeftButton);
