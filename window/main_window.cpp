@@ -501,8 +501,9 @@ void TForm1::SetOuterSize(WindowOuterSize size) {
   }
 #ifdef Q_OS_WIN
   // On Windows the size is that of the Win32 window rectangle, which can differ from the
-  // toolkit's frame by a few pixels.
-  if (SetNativeWindowOuterSize(reinterpret_cast<void*>(winId()), size)) {
+  // toolkit's frame by a few pixels: the client area is sized from the native frame.
+  if (const auto client = NativeClientSizeForOuterSize(reinterpret_cast<void*>(winId()), size)) {
+    resize(client->width, client->height);
     unframedOuterSize_.reset();
     return;
   }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -750,6 +751,8 @@ TEST_F(HelpCommand, ShowsThePageInItsOwnViewerWhenTheDesktopCannot) {
 }
 
 TEST(PageViewer, ShowsTheHelpPageWithItsPictures) {
+  // The pictures are SVG, which a Qt without its SVG module cannot show.
+  if (!QImageReader::supportedImageFormats().contains("svg")) GTEST_SKIP() << "no SVG reader";
   const QString page = QStringLiteral(AZIMIRA_HELP_SOURCE_DIR "/help.htm");
   QWidget owner;
   QTextBrowser* viewer = MakePageViewer(&owner, page);

@@ -85,6 +85,12 @@ TEST(NativeWindowRect, SizeSetIsTheRectanglesSize) {
     SCOPED_TRACE(Text(size));
     ASSERT_TRUE(SetNativeWindowOuterSize(window, size));
     EXPECT_EQ(Text(NativeWindowOuterSize(window)), Text(size));
+    // The client size for the size the window has is the one it has.
+    RECT client{};
+    ASSERT_TRUE(GetClientRect(window, &client));
+    EXPECT_EQ(
+        Text(NativeClientSizeForOuterSize(window, size)),
+        Text(WindowOuterSize{static_cast<int>(client.right), static_cast<int>(client.bottom)}));
     RECT rect{};
     ASSERT_TRUE(GetWindowRect(window, &rect));
     EXPECT_EQ(rect.left, 30);
@@ -93,6 +99,7 @@ TEST(NativeWindowRect, SizeSetIsTheRectanglesSize) {
   DestroyWindow(window);
   EXPECT_FALSE(NativeWindowOuterSize(nullptr).has_value());
   EXPECT_FALSE(SetNativeWindowOuterSize(nullptr, {490, 292}));
+  EXPECT_FALSE(NativeClientSizeForOuterSize(nullptr, {490, 292}).has_value());
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ namespace azimira {
 // in Windows builds.
 std::optional<WindowOuterSize> NativeWindowOuterSize(void* window);
 
+// The client-area size that gives the window's rectangle the outer size: the outer size less
+// the frame and title bar the window has (GetWindowRect less GetClientRect). No value when
+// either call fails. Defined only in Windows builds.
+std::optional<WindowOuterSize> NativeClientSizeForOuterSize(void* window, WindowOuterSize outer);
+
 // Gives the window's rectangle the size (SetWindowPos), keeping its place, its stacking order and
 // the active window. False when the call fails. Defined only in Windows builds.
 bool SetNativeWindowOuterSize(void* window, WindowOuterSize size);

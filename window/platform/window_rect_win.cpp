@@ -12,6 +12,17 @@ std::optional<WindowOuterSize> NativeWindowOuterSize(void* window) {
                          static_cast<int>(rect.bottom - rect.top)};
 }
 
+std::optional<WindowOuterSize> NativeClientSizeForOuterSize(void* window, WindowOuterSize outer) {
+  RECT rect{};
+  RECT client{};
+  if (!GetWindowRect(static_cast<HWND>(window), &rect) ||
+      !GetClientRect(static_cast<HWND>(window), &client))
+    return std::nullopt;
+  const int frameWidth = (rect.right - rect.left) - (client.right - client.left);
+  const int frameHeight = (rect.bottom - rect.top) - (client.bottom - client.top);
+  return WindowOuterSize{outer.width - frameWidth, outer.height - frameHeight};
+}
+
 bool SetNativeWindowOuterSize(void* window, WindowOuterSize size) {
   return SetWindowPos(static_cast<HWND>(window), nullptr, 0, 0, size.width, size.height,
                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER) != 0;
