@@ -77,10 +77,18 @@ CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator
     Remember(state.memo.referenceAngle, state.edits[kRefDeg]);
 
     const auto& e = state.edits;
-    observation.latitude = ReadAngleEntry(e[kLatDeg], e[kLatMin], e[kLatSec], decimalSeparator);
-    observation.longitude = ReadAngleEntry(e[kLonDeg], e[kLonMin], e[kLonSec], decimalSeparator);
-    observation.referenceAngle =
-        ReadAngleEntry(e[kRefDeg], e[kRefMin], e[kRefSec], decimalSeparator);
+    // Reads the angle whose degrees field is `first`; a failure names the field at fault.
+    const auto readAngle = [&](int first) {
+      try {
+        return ReadAngleEntry(e[first], e[first + 1], e[first + 2], decimalSeparator);
+      } catch (const EntryError& failure) {
+        if (failure.part() >= 0) outcome.errorField = first + failure.part();
+        throw;
+      }
+    };
+    observation.latitude = readAngle(kLatDeg);
+    observation.longitude = readAngle(kLonDeg);
+    observation.referenceAngle = readAngle(kRefDeg);
 
     const TimeArgument time = ComputeTimeArgument(observation);
     const SolarCoordinates coordinates = ComputeSolarCoordinates(time.T);

@@ -72,6 +72,8 @@ struct CoreState {
 // What one Calculate produced. Values are unrounded degrees, present when computed.
 struct CalculationOutcome {
   std::optional<std::string> error;  // the message, UTF-8, without the "." of the error box
+  // The entry field (an EditIndex) whose text caused the error, when an entry did.
+  std::optional<int> errorField;
   std::optional<double> trueNorthAngle;
   std::optional<double> azimuth;
   std::optional<double> altitude;

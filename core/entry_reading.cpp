@@ -152,18 +152,27 @@ long double ReadNumber(std::string_view text, std::string_view decimalSeparator)
 
 double ReadAngleEntry(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                       std::string_view decimalSeparator) {
+  const auto read = [decimalSeparator](std::string_view text, int part) {
+    try {
+      return ReadNumber(text, decimalSeparator);
+    } catch (const EntryError& failure) {
+      throw EntryError(failure.message(), part);
+    }
+  };
   long double sum;
+  int largest = 0;  // the part whose term is the largest in magnitude
   if (!degrees.empty() && degrees.front() == '*') {
-    sum = ReadNumber(degrees.substr(1), decimalSeparator);
+    sum = read(degrees.substr(1), 0);
   } else {
     // Parsed in this order, so the first bad text is the one named.
-    const long double d = ReadNumber(degrees, decimalSeparator);
-    const long double m = ReadNumber(minutes, decimalSeparator);
-    const long double s = ReadNumber(seconds, decimalSeparator);
-    sum = d + m / 60.0L + s / 3600.0L;
+    const long double terms[] = {read(degrees, 0), read(minutes, 1) / 60.0L,
+                                 read(seconds, 2) / 3600.0L};
+    sum = terms[0] + terms[1] + terms[2];
+    for (int part = 1; part < 3; ++part)
+      if (std::fabs(terms[part]) > std::fabs(terms[largest])) largest = part;
   }
   const double stored = static_cast<double>(sum);
-  if (std::isinf(stored)) throw EntryError(FloatOverflowMessage());
+  if (std::isinf(stored)) throw EntryError(FloatOverflowMessage(), largest);
   return stored;
 }
 

@@ -14,12 +14,16 @@ namespace azimira {
 // at the first one).
 class EntryError : public std::runtime_error {
  public:
-  explicit EntryError(std::string message)
-      : std::runtime_error(message), message_(std::move(message)) {}
+  // part: which of an angle's three fields is at fault (0 degrees, 1 minutes, 2 seconds),
+  // or -1 when the error does not come from an angle entry.
+  explicit EntryError(std::string message, int part = -1)
+      : std::runtime_error(message), message_(std::move(message)), part_(part) {}
   const std::string& message() const noexcept { return message_; }
+  int part() const noexcept { return part_; }
 
  private:
   std::string message_;
+  int part_;
 };
 
 // "'text' は浮動小数点数ではありません"
@@ -42,7 +46,8 @@ long double ReadNumber(std::string_view text, std::string_view decimalSeparator 
 // Reads an angle entered in three fields. A degrees text beginning with "*" is a decimal
 // number of degrees (the rest of the text) and the other two are not read; otherwise the
 // result is degrees + minutes/60 + seconds/3600, parsed in that order.
-// Returns degrees. Throws EntryError: not a number, or the sum overflows a double.
+// Returns degrees. Throws EntryError: not a number (part: the field that is not one), or the
+// sum overflows a double (part: the field whose term is the largest in magnitude).
 double ReadAngleEntry(std::string_view degrees, std::string_view minutes, std::string_view seconds,
                       std::string_view decimalSeparator = ".");
 

@@ -156,7 +156,8 @@ FieldBook ReadBook(const json& root) {
 }  // namespace
 
 std::string WriteBookJson(const FieldBook& book) {
-  json root = json::object();
+  // Members in the documented order, for people who read the file.
+  nlohmann::ordered_json root = nlohmann::ordered_json::object();
   root["format"] = kFileFormat;
   root["version"] = kFileVersion;
   char date[32];
@@ -166,32 +167,32 @@ std::string WriteBookJson(const FieldBook& book) {
   root["ephemeris"] = book.ephemeris == EphemerisChoice::Precise ? "precise" : "built-in";
   root["toleranceSeconds"] = book.toleranceSeconds;
   const Station& s = book.station;
-  root["station"] = {{"siteName", s.siteName},
-                     {"latitude", s.latitude},
-                     {"longitude", s.longitude},
-                     {"height", s.height},
-                     {"zone", s.zone},
-                     {"observer", s.observer},
-                     {"instrument", s.instrument},
-                     {"referenceName", s.referenceName},
-                     {"temperature", s.temperature},
-                     {"pressure", s.pressure},
-                     {"clockCorrection", s.clockCorrection},
-                     {"dut1", s.dut1},
-                     {"utcOffsetHours", s.utcOffsetHours}};
-  json list = json::array();
+  root["station"] = nlohmann::ordered_json{{"siteName", s.siteName},
+                                           {"latitude", s.latitude},
+                                           {"longitude", s.longitude},
+                                           {"height", s.height},
+                                           {"zone", s.zone},
+                                           {"observer", s.observer},
+                                           {"instrument", s.instrument},
+                                           {"referenceName", s.referenceName},
+                                           {"temperature", s.temperature},
+                                           {"pressure", s.pressure},
+                                           {"clockCorrection", s.clockCorrection},
+                                           {"dut1", s.dut1},
+                                           {"utcOffsetHours", s.utcOffsetHours}};
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Pointing& p : book.pointings) {
-    list.push_back({{"clockTime", ClockText(p.clockSeconds)},
-                    {"face", FaceName(p.face)},
-                    {"target", TargetName(p.target)},
-                    {"referenceReading", p.referenceReading},
-                    {"sunReading", p.sunReading},
-                    {"excluded", p.excluded},
-                    {"reason", p.reason}});
+    list.push_back(nlohmann::ordered_json{{"clockTime", ClockText(p.clockSeconds)},
+                                          {"face", FaceName(p.face)},
+                                          {"target", TargetName(p.target)},
+                                          {"referenceReading", p.referenceReading},
+                                          {"sunReading", p.sunReading},
+                                          {"excluded", p.excluded},
+                                          {"reason", p.reason}});
   }
   root["pointings"] = std::move(list);
   // Strings stay UTF-8 as written; a text that is not valid UTF-8 is replaced, never thrown.
-  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  return root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 LoadResult ReadBookJson(const std::string& text) {

@@ -16,6 +16,16 @@ void Canvas::Plot(int x, int y, QRgb colour) {
   reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour;
 }
 
+void Canvas::PlotPen(int x, int y, int sx, int sy) {
+  // Along an axis the line moves on, the square reaches back towards the start, so a wide
+  // pen never paints past the line's end; across a line that does not move on an axis it
+  // reaches right or down.
+  const int x0 = sx > 0 ? x - (penWidth_ - 1) : x;
+  const int y0 = sy > 0 ? y - (penWidth_ - 1) : y;
+  for (int dy = 0; dy < penWidth_; ++dy)
+    for (int dx = 0; dx < penWidth_; ++dx) Plot(x0 + dx, y0 + dy, pen_);
+}
+
 void Canvas::MoveTo(int x, int y) {
   position_ = QPoint(x, y);
 }
@@ -28,8 +38,10 @@ void Canvas::LineTo(int x1, int y1) {
   const int sx = x < x1 ? 1 : -1;
   const int sy = y < y1 ? 1 : -1;
   int error = dx + dy;
+  const int movesX = x1 == x ? 0 : sx;
+  const int movesY = y1 == y ? 0 : sy;
   while (x != x1 || y != y1) {
-    Plot(x, y, pen_);
+    PlotPen(x, y, movesX, movesY);
     const int doubled = 2 * error;
     if (doubled >= dy) {
       error += dy;
@@ -56,13 +68,15 @@ void Canvas::FillBox(int left, int top, int right, int bottom, QRgb colour) {
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
   if (right <= left || bottom <= top) return;
   FillBox(left, top, right, bottom, brush_);
-  for (int x = left; x < right; ++x) {
-    Plot(x, top, pen_);
-    Plot(x, bottom - 1, pen_);
-  }
-  for (int y = top; y < bottom; ++y) {
-    Plot(left, y, pen_);
-    Plot(right - 1, y, pen_);
+  for (int ring = 0; ring < penWidth_; ++ring) {
+    for (int x = left; x < right; ++x) {
+      Plot(x, top + ring, pen_);
+      Plot(x, bottom - 1 - ring, pen_);
+    }
+    for (int y = top; y < bottom; ++y) {
+      Plot(left + ring, y, pen_);
+      Plot(right - 1 - ring, y, pen_);
+    }
   }
 }
 
@@ -78,11 +92,22 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     const long long v = 2LL * y + 1 - top - bottom;
     return u * u * h * h + v * v * w * w <= w * w * h * h;
   };
+  // The pen's reach: every offset within its width (for width 1, the four neighbours).
+  std::vector<QPoint> reach;
+  for (int dy = -penWidth_; dy <= penWidth_; ++dy)
+    for (int dx = -penWidth_; dx <= penWidth_; ++dx)
+      if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= penWidth_ * penWidth_)
+        reach.emplace_back(dx, dy);
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       if (!inside(x, y)) continue;
-      const bool rim =
-          !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+      bool rim = false;
+      for (const QPoint& d : reach) {
+        if (!inside(x + d.x(), y + d.y())) {
+          rim = true;
+          break;
+        }
+      }
       Plot(x, y, rim ? pen_ : brush_);
     }
   }

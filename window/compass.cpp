@@ -25,10 +25,10 @@ int RoundHalfUp(long double v) {
 }
 
 // The card's letters use the small 8-point sans face of the drawing surface, not the window's
-// font, aliased like the rest of the card.
-QFont CardFont() {
+// font, aliased like the rest of the card; on a denser screen the face grows with it.
+QFont CardFont(int pixelSize) {
   QFont font(QStringLiteral("DejaVu Sans"));
-  font.setPixelSize(11);
+  font.setPixelSize(pixelSize);
   font.setStyleStrategy(QFont::NoAntialias);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
@@ -36,8 +36,8 @@ QFont CardFont() {
 
 // Draws a letter with its top-left at (x, y) over an opaque box of the current brush (white),
 // as wide as the letter's advance and as high as the font's line.
-void DrawLetter(QImage& card, Canvas& canvas, int x, int y, const QString& letter, QRgb colour) {
-  const QFont font = CardFont();
+void DrawLetter(QImage& card, Canvas& canvas, const QFont& font, int x, int y,
+                const QString& letter, QRgb colour) {
   const QFontMetrics metrics(font);
   canvas.FillBox(x, y, x + metrics.horizontalAdvance(letter), y + metrics.height(), kWhite);
   QPainter painter(&card);
@@ -48,36 +48,61 @@ void DrawLetter(QImage& card, Canvas& canvas, int x, int y, const QString& lette
   painter.drawText(QPoint(x, y + metrics.ascent()), letter);
 }
 
+// The needle's end for a bearing at a scale: each coordinate of the designed end point,
+// in extended precision, multiplied by the scale and rounded half up.
+QPoint ScaledNeedleEnd(double bearing, long double scale) {
+  const long double angle = (static_cast<long double>(bearing) - 90) * kPi / 180;
+  return QPoint(RoundHalfUp(scale * (100 + 70 * std::cos(angle))),
+                RoundHalfUp(scale * (100 + 70 * std::sin(angle))));
+}
+
+// The card's drawing at a scale (1 for the designed picture): the designed coordinates are
+// multiplied by the scale and rounded half up, the pen is round(scale) pixels wide.
+void DrawScaledCompass(QImage& card, long double scale, std::optional<CompassNeedles> needles) {
+  if (card.format() != QImage::Format_RGB32) card = card.convertToFormat(QImage::Format_RGB32);
+  const auto at = [scale](int v) { return RoundHalfUp(scale * v); };
+  Canvas canvas(card);
+  canvas.SetPenWidth(RoundHalfUp(scale));
+  canvas.SetPen(kBlack);
+  canvas.SetBrush(kWhite);
+  canvas.Rectangle(0, 0, at(kCardSize), at(kCardSize));
+  const QFont font = CardFont(RoundHalfUp(11 * scale));
+  DrawLetter(card, canvas, font, at(96), at(15), QStringLiteral("N"), kRed);
+  DrawLetter(card, canvas, font, at(96), at(175), QStringLiteral("S"), kBlue);
+  DrawLetter(card, canvas, font, at(16), at(96), QStringLiteral("W"), kBlue);
+  DrawLetter(card, canvas, font, at(175), at(96), QStringLiteral("E"), kBlue);
+  canvas.SetBrush(kDisc);
+  canvas.Ellipse(at(30), at(30), at(170), at(170));
+  canvas.Line(at(100), at(100), at(100), at(40));
+  canvas.SetBrush(kBlack);
+  canvas.Polygon({QPoint(at(100), at(30)), QPoint(at(105), at(40)), QPoint(at(95), at(40)),
+                  QPoint(at(100), at(30))});
+  if (!needles) return;
+  const QPoint north = ScaledNeedleEnd(needles->trueNorth, scale);
+  const QPoint sun = ScaledNeedleEnd(needles->azimuth, scale);
+  canvas.SetPen(kBlue);
+  canvas.Line(at(100), at(100), north.x(), north.y());
+  canvas.SetPen(kRed);
+  canvas.Line(at(100), at(100), sun.x(), sun.y());
+}
+
 }  // namespace
 
 QPoint NeedleEnd(double bearing) {
-  const long double angle = (static_cast<long double>(bearing) - 90) * kPi / 180;
-  // The products and sums stay in extended precision; each coordinate is rounded from there.
-  return QPoint(RoundHalfUp(100 + 70 * std::cos(angle)), RoundHalfUp(100 + 70 * std::sin(angle)));
+  return ScaledNeedleEnd(bearing, 1);
 }
 
 void DrawCompass(QImage& card, std::optional<CompassNeedles> needles) {
-  if (card.format() != QImage::Format_RGB32) card = card.convertToFormat(QImage::Format_RGB32);
-  Canvas canvas(card);
-  canvas.SetPen(kBlack);
-  canvas.SetBrush(kWhite);
-  canvas.Rectangle(0, 0, kCardSize, kCardSize);
-  DrawLetter(card, canvas, 96, 15, QStringLiteral("N"), kRed);
-  DrawLetter(card, canvas, 96, 175, QStringLiteral("S"), kBlue);
-  DrawLetter(card, canvas, 16, 96, QStringLiteral("W"), kBlue);
-  DrawLetter(card, canvas, 175, 96, QStringLiteral("E"), kBlue);
-  canvas.SetBrush(kDisc);
-  canvas.Ellipse(30, 30, 170, 170);
-  canvas.Line(100, 100, 100, 40);
-  canvas.SetBrush(kBlack);
-  canvas.Polygon({QPoint(100, 30), QPoint(105, 40), QPoint(95, 40), QPoint(100, 30)});
-  if (!needles) return;
-  const QPoint north = NeedleEnd(needles->trueNorth);
-  const QPoint sun = NeedleEnd(needles->azimuth);
-  canvas.SetPen(kBlue);
-  canvas.Line(100, 100, north.x(), north.y());
-  canvas.SetPen(kRed);
-  canvas.Line(100, 100, sun.x(), sun.y());
+  DrawScaledCompass(card, 1, needles);
+}
+
+QImage CompassCardAt(double ratio, std::optional<CompassNeedles> needles) {
+  const int side = static_cast<int>(std::ceil(kCardSize * ratio));
+  QImage card(side, side, QImage::Format_RGB32);
+  card.fill(kWhite);
+  DrawScaledCompass(card, ratio, needles);
+  card.setDevicePixelRatio(ratio);
+  return card;
 }
 
 QImage BareCompassCard() {

@@ -28,4 +28,11 @@ void DrawCompass(QImage& card, std::optional<CompassNeedles> needles = std::null
 // A new 200 x 200 image holding the bare card.
 QImage BareCompassCard();
 
+// The card for a screen of the given device pixel ratio: the same drawing with every
+// coordinate multiplied by the ratio (rounded half up) and drawn at device pixels, the pen
+// round(ratio) pixels wide and the letters in a face of round(11 x ratio) pixels. The image
+// is ceil(200 x ratio) pixels square and carries the ratio as its device pixel ratio. At
+// ratio 1 it is exactly the 200 x 200 card.
+QImage CompassCardAt(double ratio, std::optional<CompassNeedles> needles = std::nullopt);
+
 }  // namespace azimira

@@ -17,6 +17,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -63,10 +67,28 @@ CompassView::CompassView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+void CompassView::SetNeedles(std::optional<CompassNeedles> needles) {
+  needles_ = needles;
+  deviceCard_ = QImage();
+}
+
+QImage CompassView::CardAt(double ratio) const {
+  if (ratio == 1) return card_;
+  if (deviceCard_.isNull() || deviceCard_.devicePixelRatio() != ratio)
+    deviceCard_ = CompassCardAt(ratio, needles_);
+  return deviceCard_;
+}
+
 void CompassView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, card_.width(), card_.height()), card_);
+  const double ratio = devicePixelRatioF();
+  if (ratio == 1) {
+    painter.drawImage(QRect(0, 0, card_.width(), card_.height()), card_);
+    return;
+  }
+  // Drawn again at the screen's own resolution, one image pixel to one device pixel.
+  painter.drawImage(QPointF(0, 0), CardAt(ratio));
 }
 
 void CompassView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -129,6 +151,118 @@ bool LeaveOnTab(QWidget* picker, QEvent* event) {
   next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   event->accept();
   return true;
+}
+
+PickerInput::PickerInput(QDateTimeEdit* picker, QLineEdit* text)
+    : QObject(picker), picker_(picker), text_(text) {
+  // Not focused by the wheel, so the wheel over a picker without focus changes nothing.
+  picker_->setFocusPolicy(Qt::StrongFocus);
+  picker_->installEventFilter(this);
+  text_->installEventFilter(this);
+}
+
+void PickerInput::SelectSectionAt(QPoint position) {
+  // The displayed text is digits with one separator between sections, so the section of a
+  // place in it is the number of separators before that place.
+  const int cursor = text_->cursorPositionAt(position);
+  const QString shown = text_->text();
+  int section = 0;
+  for (int i = 0; i < cursor && i < shown.size(); ++i)
+    if (!shown.at(i).isDigit()) ++section;
+  section = std::clamp(section, 0, picker_->sectionCount() - 1);
+  picker_->setCurrentSectionIndex(section);
+  picker_->setSelectedSection(picker_->sectionAt(section));
+}
+
+bool PickerInput::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return false;
+        if (!picker_->hasFocus()) picker_->setFocus(Qt::MouseFocusReason);
+        SelectSectionAt(mouse->position().toPoint());
+        return true;
+      }
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease:
+        // No dragging a selection across sections: the click's section stays selected.
+        return (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) ||
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      default:
+        return false;
+    }
+  }
+  if (watched != picker_) return false;
+  switch (event->type()) {
+    case QEvent::Wheel:
+      if (picker_->hasFocus()) return false;
+      event->ignore();
+      return true;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        picker_->interpretText();
+        emit enterPressed();
+        return true;
+      }
+      return LeaveOnTab(picker_, event);
+    }
+    default:
+      return false;
+  }
+}
+
+DatePicker::DatePicker(QWidget* parent)
+    : QDateEdit(parent), input_(new PickerInput(this, lineEdit())) {}
+
+TimePicker::TimePicker(QWidget* parent)
+    : QTimeEdit(parent), input_(new PickerInput(this, lineEdit())) {}
+
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+  // The narrow face and margins let five characters (12.34, -12.5) fit 27 pixels.
+  QFont face = font();
+  face.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                    QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("IPAGothic")});
+  face.setPixelSize(11);
+  setFont(face);
+  // The toolkit keeps 2 pixels inside the frame on either side; the system's edit control
+  // keeps about 1 on the left and none on the right.
+  setTextMargins(-1, 0, -2, 0);
+  connect(this, &QLineEdit::textChanged, this, &EntryField::TextChanged);
+}
+
+bool EntryField::TextFits() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  const QMargins margins = textMargins();
+  // The text area: the contents less the margins and the toolkit's 2 pixels a side, of which
+  // one more pixel is kept for the cursor.
+  const int room = contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
+  return fontMetrics().horizontalAdvance(text()) <= room;
+}
+
+void EntryField::TextChanged() {
+  setToolTip(TextFits() ? QString() : text());
+}
+
+void EntryField::SetText(const QString& text) {
+  setText(text);
+  // A text put in by the program is shown from its start unless the field is being edited.
+  if (!hasFocus()) setCursorPosition(0);
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Back to the start of the text once editing ends (not for a menu or a popup).
+  if (event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
+}
+
+void EntryField::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  setToolTip(TextFits() ? QString() : text());
 }
 
 ShapeBox::ShapeBox(QWidget* parent, QColor fill, QColor outline)
@@ -286,11 +420,15 @@ void TForm1::BuildControls() {
                               {97, 63, 36}, {152, 63, 27}, {200, 63, 27},
                               {97, 96, 36}, {152, 96, 27}, {201, 96, 27}};
   for (int i = 0; i < 9; ++i) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new EntryField(this);
     edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
     edit->setGeometry(editRows[i].left, editRows[i].top, editRows[i].width, 21);
+    // Enter in a field presses 計　算.
+    connect(edit, &QLineEdit::returnPressed, buttons_[1], &QPushButton::click);
     edits_[i] = edit;
   }
+  connect(DateTimePicker1->Input(), &PickerInput::enterPressed, buttons_[1], &QPushButton::click);
+  connect(DateTimePicker2->Input(), &PickerInput::enterPressed, buttons_[1], &QPushButton::click);
 
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
@@ -368,7 +506,7 @@ void TForm1::ReadControls() {
 void TForm1::WriteControls() {
   for (std::size_t i = 0; i < edits_.size(); ++i) {
     const QString text = QString::fromStdString(state_.edits[i]);
-    if (edits_[i]->text() != text) edits_[i]->setText(text);
+    if (edits_[i]->text() != text) edits_[i]->SetText(text);
   }
   for (std::size_t i = 0; i < panels_.size(); ++i)
     panels_[i]->setText(QString::fromStdString(state_.panels[i]));
@@ -376,6 +514,7 @@ void TForm1::WriteControls() {
 
 void TForm1::DrawCompass(std::optional<CompassNeedles> needles) {
   azimira::DrawCompass(Image1->Card(), needles);
+  Image1->SetNeedles(needles);
   Image1->update();
 }
 
@@ -406,6 +545,12 @@ void TForm1::Button2Click() {
     WriteControls();
     if (outcome.error) {
       ShowError(QString::fromStdString(*outcome.error));
+      // Once the box is acknowledged, the field at fault is ready to be typed over.
+      if (outcome.errorField) {
+        EntryField* field = edits_[static_cast<std::size_t>(*outcome.errorField)];
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+      }
       return;
     }
     if (outcome.trueNorthNeedle && outcome.azimuthNeedle)
@@ -415,16 +560,22 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
   Guarded([this] {
-    // A fixed path: first beside the working directory, then beside the program.
+    // A fixed path: first in the working directory, then beside the program, then where an
+    // installation puts the page. When the desktop cannot show it, the program's own viewer
+    // does.
     const QString name = QStringLiteral("help/help.htm");
-    const QString inWorkingDirectory = QDir::cleanPath(QDir::current().absoluteFilePath(name));
-    if (QFileInfo(inWorkingDirectory).isFile()) {
-      services_->OpenLocalFile(this, inWorkingDirectory);
+    const QDir program(services_->ProgramDirectory());
+    const QString candidates[] = {
+        QDir::current().absoluteFilePath(name),
+        program.absoluteFilePath(name),
+        program.absoluteFilePath(QStringLiteral("../share/azimira/") + name),
+    };
+    for (const QString& candidate : candidates) {
+      const QString page = QDir::cleanPath(candidate);
+      if (!QFileInfo(page).isFile()) continue;
+      if (!services_->OpenLocalFile(this, page)) services_->ShowPageViewer(this, page);
       return;
     }
-    const QString besideProgram =
-        QDir::cleanPath(QDir(services_->ProgramDirectory()).absoluteFilePath(name));
-    if (QFileInfo(besideProgram).isFile()) services_->OpenLocalFile(this, besideProgram);
   });
 }
 

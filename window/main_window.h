@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimeEdit>
 #include <QWidget>
 #include <array>
@@ -17,7 +18,6 @@
 #include "window_services.h"
 
 class QCheckBox;
-class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,14 +28,19 @@ namespace azimira {
 // program's version (azimira_version.h).
 inline constexpr char kWindowCaption[] = "Azimira v0.6";
 
-// The compass card control, Image1: shows the card's bitmap pixel for pixel (no smoothing
-// when the screen is scaled), with a hand cursor, and reports double clicks.
+// The compass card control, Image1: shows the card's 200 x 200 bitmap pixel for pixel, with a
+// hand cursor, and reports double clicks. On a screen with more device pixels per pixel it
+// shows the same card drawn at the screen's resolution instead of an enlarged bitmap.
 class CompassView : public QWidget {
   Q_OBJECT
  public:
   explicit CompassView(QWidget* parent);
   const QImage& Card() const { return card_; }
   QImage& Card() { return card_; }
+  // The needles the card now shows (none for the bare card), for drawing it at other ratios.
+  void SetNeedles(std::optional<CompassNeedles> needles);
+  // The picture shown on a screen of this device pixel ratio.
+  QImage CardAt(double ratio) const;
 
  signals:
   void doubleClicked();
@@ -46,6 +51,8 @@ class CompassView : public QWidget {
 
  private:
   QImage card_;
+  std::optional<CompassNeedles> needles_;
+  mutable QImage deviceCard_;  // the last picture drawn for a ratio other than 1
 };
 
 // A caption that places unit marks after the entry fields with runs of blanks. The layout
@@ -79,22 +86,67 @@ class ShapeBox : public QWidget {
 // walking through its sections (typing still moves from section to section).
 bool LeaveOnTab(QWidget* picker, QEvent* event);
 
+// How the two pickers take the mouse and the keys, as a picker control does: a click selects
+// the whole section (year, month, day; hour, minute, second) under the pointer, so typed
+// digits replace it and move on to the next section; the wheel turns a value only while the
+// picker has the focus; Tab leaves the control; Enter takes what was typed and is reported.
+class PickerInput : public QObject {
+  Q_OBJECT
+ public:
+  // picker: the date or time picker; text: its text field. Installs itself on both.
+  PickerInput(QDateTimeEdit* picker, QLineEdit* text);
+
+ signals:
+  void enterPressed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SelectSectionAt(QPoint position);
+
+  QDateTimeEdit* picker_;
+  QLineEdit* text_;
+};
+
 class DatePicker : public QDateEdit {
   Q_OBJECT
  public:
-  using QDateEdit::QDateEdit;
+  explicit DatePicker(QWidget* parent);
+  PickerInput* Input() const { return input_; }
 
- protected:
-  bool event(QEvent* event) override { return LeaveOnTab(this, event) || QDateEdit::event(event); }
+ private:
+  PickerInput* input_;
 };
 
 class TimePicker : public QTimeEdit {
   Q_OBJECT
  public:
-  using QTimeEdit::QTimeEdit;
+  explicit TimePicker(QWidget* parent);
+  PickerInput* Input() const { return input_; }
+
+ private:
+  PickerInput* input_;
+};
+
+// An entry field (Edit1 to Edit9) with the narrow inner margins of the system's edit control,
+// so that five characters fit the narrow fields. When it is not being edited it shows the
+// start of its text, and a text too long for it is shown whole as the field's tooltip.
+class EntryField : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit EntryField(QWidget* parent);
+  // Whether the whole text fits the field's text area.
+  bool TextFits() const;
+  // Replaces the text as the program does (not the user's typing).
+  void SetText(const QString& text);
 
  protected:
-  bool event(QEvent* event) override { return LeaveOnTab(this, event) || QTimeEdit::event(event); }
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void TextChanged();
 };
 
 class TForm1 : public QWidget {
@@ -142,7 +194,7 @@ class TForm1 : public QWidget {
   std::array<QLabel*, 11> labels_{};
   std::array<QPushButton*, 4> buttons_{};
   std::array<QLabel*, 4> panels_{};
-  std::array<QLineEdit*, 9> edits_{};
+  std::array<EntryField*, 9> edits_{};
   QCheckBox* CheckBox1 = nullptr;
   DatePicker* DateTimePicker1 = nullptr;
   TimePicker* DateTimePicker2 = nullptr;

@@ -4,6 +4,10 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
 
@@ -17,15 +21,67 @@ void DesktopServices::ShowError(QWidget* owner, const QString& title, const QStr
   MakeErrorBox(owner, title, message)->exec();
 }
 
-void DesktopServices::OpenLocalFile(QWidget* owner, const QString& absolutePath) {
+namespace {
+
+#ifndef _WIN32
+// Whether the desktop has a program for HTML pages: xdg-open must be there and either a
+// default for text/html or a BROWSER must be set. (xdg-open itself starts in any case and
+// fails only later, so its start tells nothing.)
+bool DesktopHasPageViewer() {
+  if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) return false;
+  if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/html")});
+  if (!query.waitForFinished(3000)) {
+    query.kill();
+    query.waitForFinished(1000);
+    return true;  // no answer in time: leave it to the desktop
+  }
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+#endif
+
+}  // namespace
+
+bool DesktopServices::OpenLocalFile(QWidget* owner, const QString& absolutePath) {
 #ifdef _WIN32
-  ShellOpenFile(owner ? reinterpret_cast<void*>(owner->winId()) : nullptr,
-                absolutePath.toStdWString());
+  return ShellOpenFile(owner ? reinterpret_cast<void*>(owner->winId()) : nullptr,
+                       absolutePath.toStdWString());
 #else
   static_cast<void>(owner);
-  // The answer is not examined: with no viewer registered there is nothing more to do.
-  static_cast<void>(QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath)));
+  if (!DesktopHasPageViewer()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 #endif
+}
+
+void DesktopServices::ShowPageViewer(QWidget* owner, const QString& absolutePath) {
+  // One viewer at a time: a second request brings it to the front at the page's start.
+  static QPointer<QTextBrowser> viewer;
+  if (!viewer || viewer->parentWidget() != owner) {
+    if (viewer) viewer->close();
+    viewer = MakePageViewer(owner, absolutePath);
+  } else {
+    viewer->setSource(QUrl::fromLocalFile(absolutePath));
+  }
+  viewer->show();
+  viewer->raise();
+  viewer->activateWindow();
+}
+
+QTextBrowser* MakePageViewer(QWidget* owner, const QString& absolutePath) {
+  auto* viewer = new QTextBrowser(owner);
+  viewer->setWindowFlag(Qt::Window);
+  viewer->setAttribute(Qt::WA_DeleteOnClose);
+  viewer->setOpenLinks(true);
+  viewer->setOpenExternalLinks(false);
+  // Relative pictures and the style sheet are found beside the page.
+  viewer->setSearchPaths({QFileInfo(absolutePath).absolutePath()});
+  viewer->setSource(QUrl::fromLocalFile(absolutePath), QTextDocument::HtmlResource);
+  const QString title = viewer->documentTitle();
+  viewer->setWindowTitle(title.isEmpty() ? QFileInfo(absolutePath).fileName() : title);
+  viewer->resize(760, 620);
+  return viewer;
 }
 
 std::optional<OsVersion> DesktopServices::WindowsVersion() {

@@ -1,5 +1,6 @@
 // What the window asks of the desktop: the modal error box, opening a local file with the
-// default viewer, the operating-system version and the program's folder. Behind an interface
+// default viewer (or, when the desktop cannot, the program's own page viewer), the
+// operating-system version and the program's folder. Behind an interface
 // so the window can be driven in tests without modal dialogs or a browser.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "platform/os_version.h"
 
 class QMessageBox;
+class QTextBrowser;
 class QWidget;
 
 namespace azimira {
@@ -20,7 +22,11 @@ class WindowServices {
   // Shows a failure to the user and returns once it has been acknowledged.
   virtual void ShowError(QWidget* owner, const QString& title, const QString& message) = 0;
   // Asks the desktop to open an existing local file (absolute path) in its default viewer.
-  virtual void OpenLocalFile(QWidget* owner, const QString& absolutePath) = 0;
+  // Returns false when the desktop could not (no viewer, or the request was refused).
+  virtual bool OpenLocalFile(QWidget* owner, const QString& absolutePath) = 0;
+  // Shows a local HTML page (absolute path) in the program's own viewer window, without
+  // waiting for it to be closed.
+  virtual void ShowPageViewer(QWidget* owner, const QString& absolutePath) = 0;
   virtual std::optional<OsVersion> WindowsVersion() = 0;
   // The folder holding the running executable.
   virtual QString ProgramDirectory() = 0;
@@ -30,10 +36,16 @@ class WindowServices {
 class DesktopServices : public WindowServices {
  public:
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
-  void OpenLocalFile(QWidget* owner, const QString& absolutePath) override;
+  bool OpenLocalFile(QWidget* owner, const QString& absolutePath) override;
+  void ShowPageViewer(QWidget* owner, const QString& absolutePath) override;
   std::optional<OsVersion> WindowsVersion() override;
   QString ProgramDirectory() override;
 };
+
+// The program's page viewer, built but not yet shown: a window of its own (owned by the
+// owner, deleted when closed) showing the page with its pictures and style sheet, its links
+// within the page followed, titled with the page's title.
+QTextBrowser* MakePageViewer(QWidget* owner, const QString& absolutePath);
 
 // The error box the desktop shows, built but not yet shown: error icon, one OK button, the
 // title, and the message as plain text (markup in a message is shown as typed).

@@ -77,6 +77,13 @@ TEST(SingleObservation, PrintsTheReportAsCopyBuildsIt) {
             "built-in ephemeris is less accurate\n");
 }
 
+TEST(Version, IsTheProjectsVersion) {
+  const CommandResult r = RunCli({"--version"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "azimira-cli " AZIMIRA_PROJECT_VERSION "\n");
+  EXPECT_EQ(r.err, "");
+}
+
 TEST(SingleObservation, MissingPartsAreEmptyFieldsAndStarFormKeepsItsText) {
   const CommandResult r = RunCli({"--date", "2015-06-21", "--time", "12:00:00", "--lat", "*35.5",
                                   "--lon", "139", "--ref=-10:30"});

@@ -159,6 +159,7 @@ struct FailureRow {
   const char* name;
   std::array<std::string, 9> edits;
   std::string message;
+  int field;  // the entry field named as the one at fault
 };
 
 class CalculateFailure : public testing::TestWithParam<FailureRow> {};
@@ -170,22 +171,33 @@ TEST_P(CalculateFailure, ReportsTheFirstFailure) {
   const CalculationOutcome outcome = Calculate(state);
   ASSERT_TRUE(outcome.error);
   EXPECT_EQ(*outcome.error, GetParam().message);
+  EXPECT_EQ(outcome.errorField, GetParam().field);
   for (const std::string& panel : state.panels) EXPECT_EQ(panel, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, CalculateFailure,
-                         testing::Values(FailureRow{"StarAloneInLongitude",
-                                                    {"35", "", "", "*", "", "", "", "", ""},
-                                                    "'' は浮動小数点数ではありません"},
-                                         FailureRow{"LatitudeBeforeLongitude",
-                                                    {"x", "", "", "y", "", "", "", "", ""},
-                                                    "'x' は浮動小数点数ではありません"},
-                                         FailureRow{"ReferenceAngleOverflows",
-                                                    {"35", "", "", "139", "", "", "1E499", "", ""},
-                                                    "浮動小数点数のオーバーフロー"}),
-                         [](const testing::TestParamInfo<FailureRow>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CalculateFailure,
+    testing::Values(FailureRow{"StarAloneInLongitude",
+                               {"35", "", "", "*", "", "", "", "", ""},
+                               "'' は浮動小数点数ではありません",
+                               kLonDeg},
+                    FailureRow{"LatitudeBeforeLongitude",
+                               {"x", "", "", "y", "", "", "", "", ""},
+                               "'x' は浮動小数点数ではありません",
+                               kLatDeg},
+                    FailureRow{"ReferenceAngleOverflows",
+                               {"35", "", "", "139", "", "", "1E499", "", ""},
+                               "浮動小数点数のオーバーフロー",
+                               kRefDeg},
+                    FailureRow{"SecondsOfTheLongitude",
+                               {"35", "", "", "139", "45", "4O", "", "", ""},
+                               "'4O' は浮動小数点数ではありません",
+                               kLonSec},
+                    FailureRow{"OverflowNamesTheLargestTerm",
+                               {"35", "", "", "139", "", "", "1", "2", "-1E400"},
+                               "浮動小数点数のオーバーフロー",
+                               kRefSec}),
+    [](const testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
 
 TEST_F(CalculateTest, MemoTakesTheFirstCharacterWhole) {
   state.edits[kLatDeg] = "＊35.5";  // fullwidth asterisk: not the decimal form

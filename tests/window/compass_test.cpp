@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QtGlobal>
+#include <cmath>
 #include <cstdio>
 
 #include "canvas.h"
@@ -264,6 +265,104 @@ TEST(CardWithNeedles, RedrawingPaintsOverThePreviousNeedles) {
   DrawCompass(card, CompassNeedles{114.4642, 103.9642});
   DrawCompass(card);
   EXPECT_EQ(card, BareCompassCard());
+}
+
+// --- the card at a screen's own resolution -----------------------------------------------------
+
+TEST(CardAtRatio, RatioOneIsTheDesignedCard) {
+  const CompassNeedles morning{114.4642, 103.9642};
+  QImage designed = BareCompassCard();
+  DrawCompass(designed, morning);
+  EXPECT_EQ(CompassCardAt(1, morning), designed);
+  EXPECT_EQ(CompassCardAt(1), BareCompassCard());
+}
+
+TEST(CardAtRatio, SizeAndPixelRatioFollowTheScreen) {
+  const struct {
+    double ratio;
+    int side;
+  } rows[] = {{1.25, 250}, {1.5, 300}, {2, 400}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.ratio);
+    const QImage card = CompassCardAt(row.ratio);
+    EXPECT_EQ(card.size(), QSize(row.side, row.side));
+    EXPECT_EQ(card.devicePixelRatio(), row.ratio);
+    // Drawn, not smoothed: only the card's own colours (the letters are aliased too).
+    for (int y = 0; y < card.height(); ++y)
+      for (int x = 0; x < card.width(); ++x) {
+        const QRgb c = card.pixel(x, y) & 0xFFFFFF;
+        ASSERT_TRUE(c == (kBlack & 0xFFFFFF) || c == (kWhite & 0xFFFFFF) ||
+                    c == (kRed & 0xFFFFFF) || c == (kBlue & 0xFFFFFF) || c == (kDisc & 0xFFFFFF))
+            << "pixel (" << x << ", " << y << ") is " << Hex(c).toStdString();
+      }
+  }
+}
+
+TEST(CardAtRatio, RimBorderAndShaftAreTwoDevicePixelsAtTwo) {
+  const QImage card = CompassCardAt(2);
+  struct Row {
+    const char* name;
+    QPoint at;
+    QRgb colour;
+  };
+  const Row rows[] = {
+      {"border, outer ring", {0, 200}, kBlack},
+      {"border, inner ring", {1, 200}, kBlack},
+      {"inside the border", {2, 200}, kWhite},
+      {"border, bottom right", {398, 398}, kBlack},
+      {"inside the bottom right", {397, 397}, kWhite},
+      {"disc rim, left outer", {60, 200}, kBlack},
+      {"disc rim, left inner", {61, 200}, kBlack},
+      {"disc inside the left rim", {62, 200}, kDisc},
+      {"outside the disc on the left", {59, 200}, kWhite},
+      {"disc rim, bottom inner", {200, 338}, kBlack},
+      {"disc rim, bottom outer", {200, 339}, kBlack},
+      {"below the disc", {200, 340}, kWhite},
+      {"shaft, left column", {200, 150}, kBlack},
+      {"shaft, right column", {201, 150}, kBlack},
+      {"beside the shaft", {202, 150}, kDisc},
+      {"before the shaft", {199, 150}, kDisc},
+      {"arrowhead tip", {200, 62}, kBlack},
+  };
+  for (const Row& row : rows)
+    EXPECT_TRUE(PixelIs(card, row.at.x(), row.at.y(), row.colour)) << row.name;
+  // The rim has the same thickness all round: two pixels across at 45 degrees as well.
+  const int corner = 200 - static_cast<int>(std::lround(140 / std::sqrt(2.0)));
+  EXPECT_GE(CountColour(card, kBlack, QRect(corner - 3, corner - 3, 7, 7)), 6);
+}
+
+TEST(CardAtRatio, NeedlesAreDrawnAtDevicePixelsAndStopBeforeTheirEnd) {
+  struct Row {
+    const char* name;
+    double bearing;
+    QPoint lastPainted;  // at 2x
+    QPoint end;          // left unpainted
+    QRgb endColour;
+  };
+  const Row rows[] = {
+      {"east", 90, {339, 200}, {340, 200}, kWhite},
+      {"south", 180, {200, 339}, {200, 340}, kWhite},
+      {"west: on the rim", 270, {61, 200}, {60, 200}, kBlack},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QImage card = CompassCardAt(2, CompassNeedles{row.bearing, row.bearing});
+    EXPECT_TRUE(PixelIs(card, row.lastPainted.x(), row.lastPainted.y(), kRed));
+    EXPECT_TRUE(PixelIs(card, row.end.x(), row.end.y(), row.endColour));
+  }
+  // The morning example: each needle two device pixels thick, across its whole length, and
+  // ending where the designed end point falls at twice the scale.
+  const QImage card = CompassCardAt(2, CompassNeedles{114.4642, 103.9642});
+  for (int x = 210; x < 320; x += 10) {
+    SCOPED_TRACE(x);
+    const int red = CountColour(card, kRed, QRect(x, 200, 1, 140));
+    EXPECT_GE(red, 2);
+    EXPECT_LE(red, 3);
+  }
+  EXPECT_EQ(CountColour(card, kRed, QRect(336, 200, 60, 100)), 0) << "red ends at (336, 234)";
+  EXPECT_EQ(CountColour(card, kBlue, QRect(327, 230, 20, 60)), 0) << "blue ends at (327, 258)";
+  EXPECT_GT(CountColour(card, kRed, QRect(333, 231, 3, 3)), 0) << "red reaches its end";
+  EXPECT_GT(CountColour(card, kBlue, QRect(324, 254, 3, 4)), 0) << "blue reaches its end";
 }
 
 }  // namespace

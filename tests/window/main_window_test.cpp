@@ -19,11 +19,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimeEdit>
+#include <QWheelEvent>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "application_setup.h"
 #include "compass.h"
 #include "window_services.h"
 #include "worked_cases.h"
@@ -45,14 +49,20 @@ class RecordingServices : public WindowServices {
   void ShowError(QWidget*, const QString& title, const QString& message) override {
     errors.push_back({title, message});
   }
-  void OpenLocalFile(QWidget*, const QString& absolutePath) override {
+  bool OpenLocalFile(QWidget*, const QString& absolutePath) override {
     opened.push_back(absolutePath);
+    return desktopOpens;
+  }
+  void ShowPageViewer(QWidget*, const QString& absolutePath) override {
+    viewed.push_back(absolutePath);
   }
   std::optional<OsVersion> WindowsVersion() override { return version; }
   QString ProgramDirectory() override { return programDirectory; }
 
   std::vector<Error> errors;
   std::vector<QString> opened;
+  std::vector<QString> viewed;
+  bool desktopOpens = true;  // false: the desktop has no viewer for the page
   std::optional<OsVersion> version;
   QString programDirectory = QStringLiteral("/nonexistent-program-folder");
 };
@@ -91,6 +101,11 @@ class Form : public ::testing::Test {
     if (Box()->isChecked() != box) QTest::mouseClick(Box(), Qt::LeftButton);
   }
   void Click(int button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+  void ShowActive() {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
 
   RecordingServices services;
   std::unique_ptr<TForm1> form;
@@ -101,6 +116,13 @@ QString Title() {
 }
 
 // --- layout -------------------------------------------------------------------------------------
+
+TEST(ApplicationSetUp, GivesTheProjectsVersionAndKeepsTheCaption) {
+  SetUpApplication();
+  EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(AZIMIRA_PROJECT_VERSION));
+  // The caption is the program's name as users know it, whatever the version.
+  EXPECT_EQ(TForm1(nullptr).windowTitle(), QStringLiteral("Azimira v0.6"));
+}
 
 TEST_F(Form, ControlsSitWhereDesignedWithTheirCaptions) {
   EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
@@ -374,6 +396,204 @@ TEST_F(Form, MarkupInAMessageReachesTheBoxAsTyped) {
   EXPECT_EQ(services.errors[0].message, QStringLiteral("'<b>x</b>' は浮動小数点数ではありません."));
 }
 
+// --- pickers, entry fields and the keyboard -----------------------------------------------------
+
+// The point of a picker's text field over the character at `index` of its text.
+QPoint OverCharacter(QLineEdit* text, int index) {
+  for (int x = 0; x < text->width(); ++x) {
+    const QPoint p(x, text->height() / 2);
+    if (text->cursorPositionAt(p) == index + 1) return QPoint(x - 2, p.y());
+  }
+  ADD_FAILURE() << "no place for character " << index << " in " << text->text().toStdString();
+  return {};
+}
+
+TEST_F(Form, AClickSelectsThePickerSectionAndDigitsFillItAndMoveOn) {
+  ShowActive();
+  const QDate today = QDate::currentDate();
+  struct Row {
+    const char* name;
+    bool datePicker;
+    int character;  // clicked character of the shown text (yyyy/MM/dd or HH:mm:ss)
+    const char* typed;
+    QDate date;
+    QTime time;
+  };
+  const Row rows[] = {
+      {"hour, then the whole time", false, 1, "093000", today, {9, 30, 0}},
+      {"first digit of the hour", false, 0, "07", today, {7, 0, 0}},
+      {"minute, then on to the second", false, 4, "4512", today, {12, 45, 12}},
+      {"second", false, 7, "30", today, {12, 0, 30}},
+      {"year, then the whole date", true, 2, "20150621", {2015, 6, 21}, {12, 0, 0}},
+      {"month, then the day", true, 6, "0228", {today.year(), 2, 28}, {12, 0, 0}},
+      {"day", true, 9, "05", {today.year(), today.month(), 5}, {12, 0, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Click(1);
+    QAbstractSpinBox* picker =
+        row.datePicker ? static_cast<QAbstractSpinBox*>(DatePickerControl()) : TimePickerControl();
+    QLineEdit* text = picker->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text, Qt::LeftButton, {}, OverCharacter(text, row.character));
+    EXPECT_TRUE(picker->hasFocus());
+    QTest::keyClicks(picker, QString::fromLatin1(row.typed));
+    EXPECT_EQ(DatePickerControl()->date(), row.date);
+    EXPECT_EQ(TimePickerControl()->time(), row.time);
+  }
+}
+
+TEST_F(Form, TheWheelTurnsAPickerOnlyWhenItHasTheFocus) {
+  ShowActive();
+  for (QAbstractSpinBox* picker : {static_cast<QAbstractSpinBox*>(DatePickerControl()),
+                                   static_cast<QAbstractSpinBox*>(TimePickerControl())}) {
+    SCOPED_TRACE(picker->objectName().toStdString());
+    // A wheel over the picker does not give it the focus, as the mouse wheel would otherwise.
+    EXPECT_EQ(picker->focusPolicy(), Qt::StrongFocus);
+  }
+  QTimeEdit* picker = TimePickerControl();
+  QLineEdit* text = picker->findChild<QLineEdit*>();
+  // The text field passes the wheel on to the picker, where it arrives as sent here.
+  auto wheelUp = [picker, text] {
+    const QPointF at = text->mapTo(picker, QPointF(OverCharacter(text, 1)));
+    QWheelEvent wheel(at, picker->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(picker, &wheel);
+  };
+  wheelUp();
+  EXPECT_EQ(picker->time(), QTime(12, 0, 0));
+  EXPECT_EQ(QApplication::focusWidget(), Button(1));
+
+  QTest::mouseClick(text, Qt::LeftButton, {}, OverCharacter(text, 1));
+  wheelUp();
+  EXPECT_EQ(picker->time(), QTime(13, 0, 0));
+}
+
+TEST_F(Form, EnterInAFieldOrAPickerPressesCalculate) {
+  ShowActive();
+  SetObservation(QDate(2015, 6, 21), QTime(12, 0, 0), false);
+  TypeFields({"35", "40", "0", "139", "45", "0", "10", "30", "0"});
+  Edit(9)->setFocus();
+  QTest::keyClick(Edit(9), Qt::Key_Return);
+  EXPECT_FALSE(PanelText(1).isEmpty());
+  EXPECT_EQ(PanelText(2), QStringLiteral("198°16′38.18″(198.2773)"));
+
+  // What was typed in the picker counts: 09:30:00 gives the morning example.
+  QTimeEdit* picker = TimePickerControl();
+  QLineEdit* text = picker->findChild<QLineEdit*>();
+  QTest::mouseClick(text, Qt::LeftButton, {}, OverCharacter(text, 0));
+  QTest::keyClicks(picker, QStringLiteral("0930"));
+  QTest::keyClick(picker, Qt::Key_Enter);
+  EXPECT_EQ(PanelText(1), QStringLiteral("114°27′51.3″(114.4642)"));
+  EXPECT_EQ(PanelText(2), QStringLiteral("103°57′51.3″(103.9642)"));
+
+  Click(1);
+  QTest::mouseClick(DatePickerControl()->findChild<QLineEdit*>(), Qt::LeftButton);
+  QTest::keyClick(DatePickerControl(), Qt::Key_Return);
+  EXPECT_EQ(Edit(1)->text(), QStringLiteral("0")) << "Enter in the date picker calculates too";
+  EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(Form, AfterAnEntryErrorTheFieldAtFaultHasTheFocusAndItsTextSelected) {
+  struct Row {
+    const char* name;
+    std::array<std::string, 9> fields;
+    int field;
+    const char* message;
+  };
+  const Row rows[] = {
+      {"minutes of the latitude",
+       {"35", "abc", "", "139", "45", "0", "0", "0", "0"},
+       2,
+       "'abc' は浮動小数点数ではありません."},
+      {"star alone in the longitude",
+       {"35", "40", "0", "*", "45", "0", "0", "0", "0"},
+       4,
+       "'' は浮動小数点数ではありません."},
+      {"seconds of the reference angle too large",
+       {"35", "40", "0", "139", "45", "0", "0", "0", "1E400"},
+       9,
+       "浮動小数点数のオーバーフロー."},
+  };
+  ShowActive();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    services.errors.clear();
+    TypeFields(row.fields);
+    Button(2)->setFocus();
+    QTest::keyClick(Button(2), Qt::Key_Space);
+    ASSERT_EQ(services.errors.size(), 1u);
+    EXPECT_EQ(services.errors[0].message, QString::fromUtf8(row.message));
+    EXPECT_EQ(QApplication::focusWidget(), Edit(row.field));
+    EXPECT_EQ(Edit(row.field)->selectedText(), Edit(row.field)->text());
+    // Typing replaces the bad text at once.
+    QTest::keyClicks(Edit(row.field), QStringLiteral("7"));
+    EXPECT_EQ(Edit(row.field)->text(), QStringLiteral("7"));
+  }
+}
+
+// The columns of a field's picture that hold text ink (dark pixels inside the frame).
+std::pair<int, int> InkColumns(const QImage& picture) {
+  int first = -1;
+  int last = -1;
+  for (int x = 1; x < picture.width() - 1; ++x)
+    for (int y = 3; y < picture.height() - 3; ++y)
+      if (qGray(picture.pixel(x, y)) < 110) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+TEST_F(Form, FieldsShowTheirWholeShortTextsAndTheStartOfLongOnes) {
+  ShowActive();
+  struct Row {
+    const char* name;
+    int field;
+    const char* text;
+    bool fits;
+  };
+  const Row rows[] = {
+      {"seconds with two decimals", 3, "12.34", true},
+      {"negative seconds", 6, "-12.5", true},
+      {"reference seconds", 9, "10.25", true},
+      {"longitude with decimals", 4, "139.75", true},
+      {"decimal latitude, longer than the field", 1, "*35.6667", false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    QLineEdit* edit = Edit(row.field);
+    const QString text = QString::fromLatin1(row.text);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);  // editing ends
+    ASSERT_FALSE(edit->hasFocus());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(edit->toolTip(), row.fits ? QString() : text);
+
+    // The field's picture against the text's own ink drawn wide: nothing is cut off a text
+    // that fits, and a longer one shows its first character at the left.
+    const QImage picture = edit->grab().toImage();
+    QLineEdit wide;
+    wide.setFont(edit->font());
+    wide.setText(text);
+    wide.resize(200, edit->height());
+    const auto [wideFirst, wideLast] = InkColumns(wide.grab().toImage());
+    const auto [first, last] = InkColumns(picture);
+    ASSERT_GE(first, 0);
+    EXPECT_LE(first, 4) << "text starts at the left";
+    if (row.fits) {
+      EXPECT_EQ(last - first, wideLast - wideFirst) << "whole text shown";
+    }
+    EXPECT_EQ(edit->width(), row.field == 1 || row.field == 4 ? 36 : 27) << "designed size";
+  }
+  // A text the program puts into a field is shown from its start as well.
+  Edit(2)->setText(QString());
+  Click(2);
+  EXPECT_EQ(Edit(2)->cursorPosition(), 0);
+}
+
 // --- Copy ---------------------------------------------------------------------------------------
 
 TEST_F(Form, CopyPutsTheReportWithCrLfOnTheClipboard) {
@@ -463,6 +683,59 @@ TEST_F(HelpCommand, FallsBackToThePageBesideTheProgram) {
   Click(3);
   ASSERT_EQ(services.opened.size(), 1u);
   EXPECT_EQ(services.opened[0], QDir(program.path()).absoluteFilePath("help/help.htm"));
+}
+
+TEST_F(HelpCommand, FindsTheInstalledPageAfterTheOtherTwo) {
+  // The program in <prefix>/bin, the page in <prefix>/share/azimira/help.
+  const QString prefix = program.path();
+  ASSERT_TRUE(QDir(prefix).mkpath(QStringLiteral("bin")));
+  services.programDirectory = prefix + QStringLiteral("/bin");
+  WritePage(prefix + QStringLiteral("/share/azimira"));
+  Click(3);
+  ASSERT_EQ(services.opened.size(), 1u);
+  EXPECT_EQ(services.opened[0], prefix + QStringLiteral("/share/azimira/help/help.htm"));
+
+  WritePage(services.programDirectory);  // beside the program comes first
+  Click(3);
+  ASSERT_EQ(services.opened.size(), 2u);
+  EXPECT_EQ(services.opened[1], services.programDirectory + QStringLiteral("/help/help.htm"));
+}
+
+TEST_F(HelpCommand, ShowsThePageInItsOwnViewerWhenTheDesktopCannot) {
+  WritePage(work.path());
+  const QString page = QDir(work.path()).absoluteFilePath("help/help.htm");
+  services.desktopOpens = false;
+  Click(3);
+  EXPECT_EQ(services.opened, std::vector<QString>{page});
+  EXPECT_EQ(services.viewed, std::vector<QString>{page});
+  EXPECT_TRUE(services.errors.empty());
+
+  services.desktopOpens = true;
+  Click(3);
+  EXPECT_EQ(services.viewed.size(), 1u) << "no viewer when the desktop shows the page";
+}
+
+TEST(PageViewer, ShowsTheHelpPageWithItsPictures) {
+  const QString page = QStringLiteral(AZIMIRA_HELP_SOURCE_DIR "/help.htm");
+  QWidget owner;
+  QTextBrowser* viewer = MakePageViewer(&owner, page);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(viewer->isWindow());
+  EXPECT_EQ(viewer->parentWidget(), &owner);
+  EXPECT_TRUE(viewer->testAttribute(Qt::WA_DeleteOnClose));
+  EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Azimira v0.6 ヘルプ"));
+  EXPECT_TRUE(viewer->toPlainText().contains(QStringLiteral("太陽から基準点へ、時計回りに")));
+  viewer->resize(760, 620);
+  static_cast<void>(viewer->grab());  // lays the page out, which loads its pictures
+  for (const char* picture : {"compass.svg", "angle-sense.svg"}) {
+    SCOPED_TRACE(picture);
+    const QVariant resource = viewer->document()->resource(QTextDocument::ImageResource,
+                                                           QUrl(QString::fromLatin1(picture)));
+    QImage image;
+    if (resource.canConvert<QImage>()) image = resource.value<QImage>();
+    if (image.isNull()) image = QImage::fromData(resource.toByteArray());
+    EXPECT_FALSE(image.isNull()) << "picture not shown";
+  }
 }
 
 TEST_F(HelpCommand, DoesNothingWithoutAPage) {

@@ -6,8 +6,9 @@
 namespace azimira {
 
 // Asks the Windows shell to "open" a file (ShellExecuteW, SW_SHOW, no parameters and no
-// working directory), owned by the given window handle (may be null). The result is not
-// examined. Defined only in Windows builds.
-void ShellOpenFile(void* ownerWindow, const std::wstring& path);
+// working directory), owned by the given window handle (may be null). Returns whether the
+// shell took the request (false: no viewer, or the file could not be opened). Defined only
+// in Windows builds.
+bool ShellOpenFile(void* ownerWindow, const std::wstring& path);
 
 }  // namespace azimira

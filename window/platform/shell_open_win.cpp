@@ -9,15 +9,15 @@
 
 namespace azimira {
 
-void ShellOpenFile(void* ownerWindow, const std::wstring& path) {
+bool ShellOpenFile(void* ownerWindow, const std::wstring& path) {
   // Paths from the toolkit use "/"; the shell wants the native "\" (a "/" can never be part of
   // a Windows file name, so the change is safe).
   std::wstring native = path;
   std::replace(native.begin(), native.end(), L'/', L'\\');
-  // The shell's answer is deliberately ignored: when no viewer is registered the shell shows
-  // its own message, and the program has nothing to add.
-  static_cast<void>(ShellExecuteW(static_cast<HWND>(ownerWindow), L"open", native.c_str(), nullptr,
-                                  nullptr, SW_SHOW));
+  // Values above 32 mean the shell took the request; anything else is a failure.
+  const HINSTANCE result = ShellExecuteW(static_cast<HWND>(ownerWindow), L"open", native.c_str(),
+                                         nullptr, nullptr, SW_SHOW);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
 }  // namespace azimira

@@ -1,0 +1,84 @@
+#include "book_io.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "book_file.h"
+
+namespace azimira::fieldbook {
+
+namespace {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(BookFile)
+};
+
+}  // namespace
+
+OpenedBook OpenBookFile(const QString& path) {
+  OpenedBook opened;
+  const QString shown = QDir::toNativeSeparators(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    opened.error = Text::tr("Cannot open %1: %2").arg(shown, file.errorString());
+    return opened;
+  }
+  // A field book is small; anything this large is not one.
+  if (file.size() > 64 * 1024 * 1024) {
+    opened.error = Text::tr("%1 is not a field book: the file is too large.").arg(shown);
+    return opened;
+  }
+  const QByteArray bytes = file.readAll();
+  const LoadResult result = ReadBookJson(bytes.toStdString());
+  const QString detail = QString::fromStdString(result.error.detail);
+  switch (result.error.kind) {
+    case LoadError::Kind::None:
+      opened.book = result.book;
+      break;
+    case LoadError::Kind::NotJson:
+      opened.error = Text::tr("%1 is damaged: it is not complete JSON (%2).").arg(shown, detail);
+      break;
+    case LoadError::Kind::NotFieldBook:
+      opened.error = Text::tr("%1 is not a field book of this program.").arg(shown);
+      break;
+    case LoadError::Kind::NewerVersion:
+      opened.error = Text::tr(
+                         "%1 was written by a newer version of the program (file format %2); "
+                         "this version reads format %3. Use a newer program to open it.")
+                         .arg(shown)
+                         .arg(result.error.version)
+                         .arg(kFileVersion);
+      break;
+    case LoadError::Kind::BadValue:
+      opened.error = Text::tr("%1 is damaged: %2.").arg(shown, detail);
+      break;
+  }
+  return opened;
+}
+
+QString SaveTextFile(const QString& path, const QByteArray& contents) {
+  QSaveFile file(path);
+  const QString shown = QDir::toNativeSeparators(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return Text::tr("Cannot write %1: %2").arg(shown, file.errorString());
+  }
+  if (file.write(contents) != contents.size()) {
+    const QString error = file.errorString();
+    file.cancelWriting();
+    return Text::tr("Cannot write %1: %2").arg(shown, error);
+  }
+  if (!file.commit()) return Text::tr("Cannot write %1: %2").arg(shown, file.errorString());
+  return {};
+}
+
+QString SaveBookFile(const QString& path, const FieldBook& book) {
+  return SaveTextFile(path, QByteArray::fromStdString(WriteBookJson(book)));
+}
+
+QString ExportBookCsv(const QString& path, const FieldBook& book, const Reduction& reduction) {
+  return SaveTextFile(path, QByteArray::fromStdString(WriteBookCsv(book, reduction)));
+}
+
+}  // namespace azimira::fieldbook

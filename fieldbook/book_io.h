@@ -1,0 +1,24 @@
+// Reading and writing field book files and their exports on disk, with messages for people.
+#pragma once
+
+#include <QString>
+
+#include "book.h"
+
+namespace azimira::fieldbook {
+
+struct OpenedBook {
+  FieldBook book;
+  QString error;  // empty when the book was read
+};
+
+// Reads a .azfb.json file. A damaged, foreign or newer file gives a message and no book.
+OpenedBook OpenBookFile(const QString& path);
+
+// Writes the whole text to a temporary file beside `path` and renames it over the old file,
+// so that a failure leaves the old file as it was. Returns an empty text or the message.
+QString SaveTextFile(const QString& path, const QByteArray& contents);
+QString SaveBookFile(const QString& path, const FieldBook& book);
+QString ExportBookCsv(const QString& path, const FieldBook& book, const Reduction& reduction);
+
+}  // namespace azimira::fieldbook

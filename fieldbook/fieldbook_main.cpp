@@ -1,0 +1,98 @@
+// Program start of the field book, azimira-fieldbook.
+//   azimira-fieldbook [FILE]                      the window, with FILE opened
+//   azimira-fieldbook --export-pdf OUT.pdf FILE   the calculation book, without a window
+//   azimira-fieldbook --export-csv OUT.csv FILE   the pointings and results as CSV
+// The exports need no display: they run on the offscreen platform unless one is named.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <cstdio>
+#include <cstring>
+
+#include "azimira_version.h"
+#include "book_io.h"
+#include "calculation_book.h"
+#include "fieldbook_window.h"
+#include "translations.h"
+
+namespace {
+
+using namespace azimira::fieldbook;
+
+bool AsksForExport(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--export-", 9) == 0) return true;
+  }
+  return false;
+}
+
+void Complain(const QString& message) {
+  std::fprintf(stderr, "azimira-fieldbook: %s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (AsksForExport(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Azimira"));
+  QCoreApplication::setApplicationName(QStringLiteral("azimira-fieldbook"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(azimira::kProgramVersion));
+  InstallTranslations(application, QLocale::system());
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QCoreApplication::translate("main",
+                                  "The field book: sun observations reduced to the "
+                                  "true bearing of a reference point."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption pdf(
+      QStringLiteral("export-pdf"),
+      QCoreApplication::translate("main", "Write the calculation book of FILE as a PDF."),
+      QStringLiteral("OUT.pdf"));
+  const QCommandLineOption csv(
+      QStringLiteral("export-csv"),
+      QCoreApplication::translate("main", "Write the pointings and results of FILE as CSV."),
+      QStringLiteral("OUT.csv"));
+  parser.addOption(pdf);
+  parser.addOption(csv);
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QCoreApplication::translate("main", "A field book (.azfb.json)."));
+  parser.process(application);
+  const QStringList files = parser.positionalArguments();
+
+  if (parser.isSet(pdf) || parser.isSet(csv)) {
+    if (files.size() != 1) {
+      Complain(QCoreApplication::translate("main", "an export needs exactly one field book"));
+      return 1;
+    }
+    const OpenedBook opened = OpenBookFile(files.front());
+    if (!opened.error.isEmpty()) {
+      Complain(opened.error);
+      return 1;
+    }
+    const Reduction reduction = Reduce(opened.book);
+    QString error;
+    if (parser.isSet(csv)) error = ExportBookCsv(parser.value(csv), opened.book, reduction);
+    if (error.isEmpty() && parser.isSet(pdf)) {
+      error = WriteCalculationBookPdf(parser.value(pdf), opened.book, reduction);
+    }
+    if (!error.isEmpty()) {
+      Complain(error);
+      return 1;
+    }
+    return 0;
+  }
+
+  FieldBookWindow window;
+  if (files.size() > 1) {
+    Complain(QCoreApplication::translate("main", "give at most one field book"));
+    return 1;
+  }
+  window.show();
+  if (!files.isEmpty()) window.openBook(files.front());
+  return application.exec();
+}

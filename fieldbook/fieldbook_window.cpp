@@ -1,0 +1,663 @@
+#include "fieldbook_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "azimira_version.h"
+#include "book_card.h"
+#include "book_file.h"
+#include "book_io.h"
+#include "calculation_book.h"
+
+namespace azimira::fieldbook {
+
+namespace {
+
+QString Dms(double degrees, int decimals = 1) {
+  return QString::fromStdString(FormatDms(degrees, decimals));
+}
+
+QString Number(double value) {
+  return QString::number(value, 'g', 10);
+}
+
+std::optional<double> ReadNumber(const QString& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+const char kFileFilter[] =
+    QT_TRANSLATE_NOOP("azimira::fieldbook::FieldBookWindow", "Field books (*.azfb.json)");
+
+}  // namespace
+
+// --- Desktop services ---------------------------------------------------------------------
+
+FieldBookServices::UnsavedAnswer DesktopFieldBookServices::AskUnsaved(QWidget* owner,
+                                                                      const QString& bookName) {
+  const auto answer = QMessageBox::question(
+      owner, QStringLiteral("azimira-fieldbook"),
+      FieldBookWindow::tr("The field book %1 has changes that are not saved. Save them?")
+          .arg(bookName),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return UnsavedAnswer::Save;
+  if (answer == QMessageBox::Discard) return UnsavedAnswer::Discard;
+  return UnsavedAnswer::Cancel;
+}
+
+QString DesktopFieldBookServices::AskOpenPath(QWidget* owner) {
+  return QFileDialog::getOpenFileName(owner, FieldBookWindow::tr("Open field book"), QString(),
+                                      FieldBookWindow::tr(kFileFilter));
+}
+
+QString DesktopFieldBookServices::AskSavePath(QWidget* owner, const QString& suggested,
+                                              const QString& filter) {
+  return QFileDialog::getSaveFileName(owner, QString(), suggested, filter);
+}
+
+std::optional<QString> DesktopFieldBookServices::AskReason(QWidget* owner, const QString& current) {
+  bool ok = false;
+  const QString reason =
+      QInputDialog::getText(owner, FieldBookWindow::tr("Exclude pointing"),
+                            FieldBookWindow::tr("Reason:"), QLineEdit::Normal, current, &ok);
+  if (!ok) return std::nullopt;
+  return reason;
+}
+
+bool DesktopFieldBookServices::SetUpPrinter(QWidget* owner, QPrinter& printer) {
+  QPrintDialog dialog(&printer, owner);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void DesktopFieldBookServices::ShowError(QWidget* owner, const QString& message) {
+  QMessageBox::warning(owner, QStringLiteral("azimira-fieldbook"), message);
+}
+
+void DesktopFieldBookServices::ShowAbout(QWidget* owner, const QString& text) {
+  QMessageBox::about(owner, QStringLiteral("azimira-fieldbook"), text);
+}
+
+void DesktopFieldBookServices::OpenUrl(const QUrl& url) {
+  QDesktopServices::openUrl(url);
+}
+
+QString DesktopFieldBookServices::ProgramDirectory() {
+  return QCoreApplication::applicationDirPath();
+}
+
+// --- The window ---------------------------------------------------------------------------
+
+FieldBookWindow::FieldBookWindow(std::unique_ptr<FieldBookServices> services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
+  if (!services_) services_ = std::make_unique<DesktopFieldBookServices>();
+  setObjectName(QStringLiteral("FieldBookWindow"));
+  model_ = new BookModel(this);
+
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("pointings"));
+  table_->setModel(model_);
+  table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  setCentralWidget(table_);
+
+  auto* stationDock = new QDockWidget(tr("Station"), this);
+  stationDock->setObjectName(QStringLiteral("stationDock"));
+  stationDock->setWidget(buildStationPanel());
+  stationDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+  addDockWidget(Qt::LeftDockWidgetArea, stationDock);
+  auto* resultsDock = new QDockWidget(tr("Results"), this);
+  resultsDock->setObjectName(QStringLiteral("resultsDock"));
+  resultsDock->setWidget(buildResultsPanel());
+  resultsDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
+  addDockWidget(Qt::RightDockWidgetArea, resultsDock);
+
+  buildMenus();
+  QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+  QAction* stationAction = stationDock->toggleViewAction();
+  stationAction->setObjectName(QStringLiteral("viewStation"));
+  QAction* resultsAction = resultsDock->toggleViewAction();
+  resultsAction->setObjectName(QStringLiteral("viewResults"));
+  view->addAction(stationAction);
+  view->addAction(resultsAction);
+
+  connect(model_, &BookModel::recomputed, this, &FieldBookWindow::showResults);
+  connect(model_, &BookModel::headerChanged, this, &FieldBookWindow::showHeader);
+  connect(model_->undoStack(), &QUndoStack::cleanChanged, this, &FieldBookWindow::updateTitle);
+  connect(model_, &BookModel::headerChanged, this, [this] { RememberStation(model_->header()); });
+
+  FieldBook book;
+  const BookHeader last = LastStation();
+  book.station = last.station;
+  book.ephemeris = last.ephemeris;
+  book.toleranceSeconds = last.toleranceSeconds;
+  const QDate today = QDate::currentDate();
+  book.date = {today.year(), today.month(), today.day()};
+  model_->resetBook(book);
+  updateTitle();
+  resize(1280, 720);
+}
+
+FieldBookWindow::~FieldBookWindow() = default;
+
+QAction* FieldBookWindow::action(const char* name) const {
+  return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+bool FieldBookWindow::isModified() const {
+  return !model_->undoStack()->isClean();
+}
+
+void FieldBookWindow::buildMenus() {
+  auto make = [this](QMenu* menu, const char* name, const QString& text,
+                     QKeySequence key = QKeySequence()) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) a->setShortcut(key);
+    menu->addAction(a);
+    return a;
+  };
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  file->setObjectName(QStringLiteral("fileMenu"));
+  connect(make(file, "fileNew", tr("&New"), QKeySequence::New), &QAction::triggered, this,
+          [this] { newBook(); });
+  connect(make(file, "fileOpen", tr("&Open..."), QKeySequence::Open), &QAction::triggered, this,
+          [this] {
+            if (!maybeSave()) return;
+            const QString path = services_->AskOpenPath(this);
+            if (path.isEmpty()) return;
+            loadBook(path);
+          });
+  connect(make(file, "fileSave", tr("&Save"), QKeySequence::Save), &QAction::triggered, this,
+          [this] { save(); });
+  connect(make(file, "fileSaveAs", tr("Save &as..."), QKeySequence::SaveAs), &QAction::triggered,
+          this, [this] {
+            const QString path = services_->AskSavePath(
+                this, path_.isEmpty() ? tr("fieldbook.azfb.json") : path_, tr(kFileFilter));
+            if (!path.isEmpty()) saveAs(path);
+          });
+  file->addSeparator();
+  connect(make(file, "fileExportCsv", tr("Export &CSV...")), &QAction::triggered, this, [this] {
+    const QString base = path_.isEmpty() ? tr("fieldbook") : path_.section(QLatin1Char('.'), 0, 0);
+    const QString path =
+        services_->AskSavePath(this, base + QStringLiteral(".csv"), tr("CSV files (*.csv)"));
+    if (!path.isEmpty()) exportCsv(path);
+  });
+  connect(make(file, "fileExportPdf", tr("Export calculation book as &PDF...")),
+          &QAction::triggered, this, [this] {
+            const QString base =
+                path_.isEmpty() ? tr("fieldbook") : path_.section(QLatin1Char('.'), 0, 0);
+            const QString path = services_->AskSavePath(this, base + QStringLiteral(".pdf"),
+                                                        tr("PDF files (*.pdf)"));
+            if (!path.isEmpty()) exportPdf(path);
+          });
+  connect(make(file, "filePrint", tr("&Print calculation book..."), QKeySequence::Print),
+          &QAction::triggered, this, [this] { print(); });
+  file->addSeparator();
+  connect(make(file, "fileQuit", tr("&Quit"), QKeySequence::Quit), &QAction::triggered, this,
+          &QWidget::close);
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  edit->setObjectName(QStringLiteral("editMenu"));
+  QAction* undo = model_->undoStack()->createUndoAction(this, tr("&Undo"));
+  undo->setObjectName(QStringLiteral("editUndo"));
+  undo->setShortcut(QKeySequence::Undo);
+  QAction* redo = model_->undoStack()->createRedoAction(this, tr("&Redo"));
+  redo->setObjectName(QStringLiteral("editRedo"));
+  redo->setShortcut(QKeySequence::Redo);
+  edit->addAction(undo);
+  edit->addAction(redo);
+  edit->addSeparator();
+  connect(make(edit, "editAdd", tr("&Add pointing"), QKeySequence(Qt::CTRL | Qt::Key_Return)),
+          &QAction::triggered, this, &FieldBookWindow::addPointing);
+  connect(make(edit, "editRemove", tr("&Remove pointing"), QKeySequence(Qt::CTRL | Qt::Key_Delete)),
+          &QAction::triggered, this, &FieldBookWindow::removePointing);
+  connect(make(edit, "editUp", tr("Move &up"), QKeySequence(Qt::ALT | Qt::Key_Up)),
+          &QAction::triggered, this, &FieldBookWindow::moveUp);
+  connect(make(edit, "editDown", tr("Move &down"), QKeySequence(Qt::ALT | Qt::Key_Down)),
+          &QAction::triggered, this, &FieldBookWindow::moveDown);
+  connect(
+      make(edit, "editExclude", tr("&Exclude or accept..."), QKeySequence(Qt::CTRL | Qt::Key_E)),
+      &QAction::triggered, this, &FieldBookWindow::toggleExcluded);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  view->setObjectName(QStringLiteral("viewMenu"));
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  help->setObjectName(QStringLiteral("helpMenu"));
+  connect(make(help, "helpContents", tr("&Help"), QKeySequence::HelpContents), &QAction::triggered,
+          this, &FieldBookWindow::openHelp);
+  connect(make(help, "helpAbout", tr("&About azimira-fieldbook")), &QAction::triggered, this,
+          [this] {
+            services_->ShowAbout(
+                this, tr("azimira-fieldbook %1\nThe field book: sun observations reduced to the "
+                         "true bearing of a reference point.")
+                          .arg(QString::fromLatin1(kProgramVersion)));
+          });
+}
+
+QWidget* FieldBookWindow::buildStationPanel() {
+  auto* panel = new QWidget;
+  auto* form = new QFormLayout(panel);
+  auto edit = [&](const char* name, const QString& label) {
+    auto* e = new QLineEdit(panel);
+    e->setObjectName(QString::fromLatin1(name));
+    form->addRow(label, e);
+    connect(e, &QLineEdit::editingFinished, this, [this, e] { readStationField(e); });
+    return e;
+  };
+  site_ = edit("site", tr("Site"));
+  latitude_ = edit("latitude", tr("Latitude"));
+  latitude_->setToolTip(tr("d m s or decimal degrees, north positive"));
+  longitude_ = edit("longitude", tr("Longitude"));
+  longitude_->setToolTip(tr("d m s or decimal degrees, east positive"));
+  height_ = edit("height", tr("Height (m)"));
+  zone_ = new QComboBox(panel);
+  zone_->setObjectName(QStringLiteral("zone"));
+  zone_->addItem(tr("none"));
+  for (int z = 1; z <= 19; ++z) zone_->addItem(tr("zone %1").arg(ZoneNumeral(z)));
+  form->addRow(tr("Plane zone"), zone_);
+  connect(zone_, &QComboBox::activated, this, [this] { readStationField(zone_); });
+  observer_ = edit("observer", tr("Observer"));
+  instrument_ = edit("instrument", tr("Instrument"));
+  reference_ = edit("reference", tr("Reference point"));
+  temperature_ = edit("temperature", tr("Temperature (°C)"));
+  pressure_ = edit("pressure", tr("Pressure (hPa)"));
+  clockCorrection_ = edit("clockCorrection", tr("Clock correction (s)"));
+  clockCorrection_->setToolTip(tr("True time = clock time + correction"));
+  dut1_ = edit("dut1", tr("DUT1 (s)"));
+  utcOffset_ = edit("utcOffset", tr("UTC offset (h)"));
+  date_ = new QDateEdit(panel);
+  date_->setObjectName(QStringLiteral("date"));
+  date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+  date_->setCalendarPopup(true);
+  form->addRow(tr("Date"), date_);
+  connect(date_, &QDateEdit::editingFinished, this, [this] { readStationField(date_); });
+  ephemeris_ = new QComboBox(panel);
+  ephemeris_->setObjectName(QStringLiteral("ephemeris"));
+  ephemeris_->addItem(PreciseEphemeris() ? tr("Precise") : tr("Precise (not in this build)"));
+  ephemeris_->addItem(tr("Built-in"));
+  form->addRow(tr("Ephemeris"), ephemeris_);
+  connect(ephemeris_, &QComboBox::activated, this, [this] { readStationField(ephemeris_); });
+  tolerance_ = edit("tolerance", tr("Tolerance (″)"));
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(panel);
+  scroll->setWidgetResizable(true);
+  return scroll;
+}
+
+QWidget* FieldBookWindow::buildResultsPanel() {
+  auto* panel = new QWidget;
+  auto* layout = new QVBoxLayout(panel);
+  results_ = new QLabel(panel);
+  results_->setObjectName(QStringLiteral("results"));
+  results_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  results_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  results_->setWordWrap(true);
+  card_ = new BookCard(panel);
+  card_->setObjectName(QStringLiteral("card"));
+  layout->addWidget(results_);
+  layout->addWidget(card_, 1);
+  panel->setMinimumWidth(300);
+  return panel;
+}
+
+void FieldBookWindow::showHeader() {
+  showingHeader_ = true;
+  const BookHeader h = model_->header();
+  const Station& s = h.station;
+  site_->setText(QString::fromStdString(s.siteName));
+  latitude_->setText(Dms(s.latitude, 3));
+  longitude_->setText(Dms(s.longitude, 3));
+  height_->setText(Number(s.height));
+  zone_->setCurrentIndex(s.zone);
+  observer_->setText(QString::fromStdString(s.observer));
+  instrument_->setText(QString::fromStdString(s.instrument));
+  reference_->setText(QString::fromStdString(s.referenceName));
+  temperature_->setText(Number(s.temperature));
+  pressure_->setText(Number(s.pressure));
+  clockCorrection_->setText(Number(s.clockCorrection));
+  dut1_->setText(Number(s.dut1));
+  utcOffset_->setText(Number(s.utcOffsetHours));
+  date_->setDate(QDate(h.date.year, h.date.month, h.date.day));
+  ephemeris_->setCurrentIndex(h.ephemeris == EphemerisChoice::Precise ? 0 : 1);
+  tolerance_->setText(Number(h.toleranceSeconds));
+  showingHeader_ = false;
+}
+
+void FieldBookWindow::readStationField(QObject* sender) {
+  if (showingHeader_) return;
+  BookHeader h = model_->header();
+  Station& s = h.station;
+  auto text = [](QLineEdit* e) { return e->text().trimmed(); };
+  bool ok = true;
+  auto number = [&](QLineEdit* e, double& into, double low, double high) {
+    const auto v = ReadNumber(e->text());
+    if (!v || *v < low || *v > high) {
+      ok = false;
+      return;
+    }
+    into = *v;
+  };
+  if (sender == site_) s.siteName = text(site_).toStdString();
+  if (sender == observer_) s.observer = text(observer_).toStdString();
+  if (sender == instrument_) s.instrument = text(instrument_).toStdString();
+  if (sender == reference_) s.referenceName = text(reference_).toStdString();
+  if (sender == latitude_ || sender == longitude_) {
+    auto* e = static_cast<QLineEdit*>(sender);
+    const auto v = ParseAngle(e->text().toStdString());
+    const double limit = sender == latitude_ ? 90 : 180;
+    if (!v || std::abs(*v) > limit) {
+      ok = false;
+    } else {
+      (sender == latitude_ ? s.latitude : s.longitude) = *v;
+    }
+  }
+  if (sender == height_) number(height_, s.height, -1000, 10000);
+  if (sender == temperature_) number(temperature_, s.temperature, -90, 70);
+  if (sender == pressure_) number(pressure_, s.pressure, 0, 1200);
+  if (sender == clockCorrection_) number(clockCorrection_, s.clockCorrection, -86400, 86400);
+  if (sender == dut1_) number(dut1_, s.dut1, -1, 1);
+  if (sender == utcOffset_) number(utcOffset_, s.utcOffsetHours, -14, 14);
+  if (sender == tolerance_) number(tolerance_, h.toleranceSeconds, 0, 3600);
+  if (sender == zone_) s.zone = zone_->currentIndex();
+  if (sender == ephemeris_) {
+    h.ephemeris =
+        ephemeris_->currentIndex() == 0 ? EphemerisChoice::Precise : EphemerisChoice::BuiltIn;
+  }
+  if (sender == date_) {
+    const QDate d = date_->date();
+    h.date = {d.year(), d.month(), d.day()};
+  }
+  if (!ok) {
+    statusBar()->showMessage(tr("That value cannot be read; the station is unchanged."), 5000);
+    showHeader();
+    return;
+  }
+  model_->setHeader(h);
+  showHeader();  // shows what was read
+}
+
+void FieldBookWindow::showResults() {
+  const Reduction& r = model_->reduction();
+  const FieldBook& b = model_->book();
+  QStringList lines;
+  lines << tr("Pointings accepted: %1 of %2").arg(r.accepted).arg(b.pointings.size());
+  if (r.accepted > 0) {
+    lines << tr("<b>True bearing of the reference: %1</b>").arg(Dms(r.meanBearing));
+    lines << tr("Standard deviation: %1″").arg(r.standardDeviationSeconds, 0, 'f', 1);
+    lines << tr("Spread (max − min): %1″").arg(r.spreadSeconds, 0, 'f', 1);
+    if (r.withinTolerance) {
+      lines << tr("All within ±%1″ of the mean").arg(b.toleranceSeconds, 0, 'g', 6);
+    } else {
+      lines << QStringLiteral("<span style='color:#b00000'>%1</span>")
+                   .arg(tr("%n pointing(s) outside ±%1″ of the mean", nullptr, r.outsideTolerance)
+                            .arg(b.toleranceSeconds, 0, 'g', 6));
+    }
+    for (size_t k = 0; k < r.pairs.size(); ++k) {
+      lines << tr("Pair %1 (No. %2, %3): %4")
+                   .arg(k + 1)
+                   .arg(r.pairs[k].first + 1)
+                   .arg(r.pairs[k].second + 1)
+                   .arg(Dms(r.pairs[k].meanBearing));
+    }
+    if (r.hasGrid) {
+      lines << tr("True north direction: %1").arg(Dms(r.trueNorthDirection));
+      lines << tr("Grid bearing: %1").arg(Dms(r.gridBearing));
+    } else if (b.station.zone != 0) {
+      lines << tr("Grid north is not available in this build.");
+    }
+    if (r.hasDeclination) {
+      lines << tr("Magnetic declination (%1): %2")
+                   .arg(r.declinationModel == "IGRF-14" ? QStringLiteral("IGRF-14")
+                                                        : tr("built-in estimate for Japan"),
+                        (r.declination >= 0 ? tr("%1 W") : tr("%1 E"))
+                            .arg(Dms(std::abs(r.declination), 0)));
+      lines << tr("Magnetic bearing: %1").arg(Dms(r.magneticBearing, 0));
+    }
+  }
+  if (b.ephemeris == EphemerisChoice::Precise && !PreciseEphemeris()) {
+    lines << tr("The precise ephemeris is not in this build; the built-in one was used.");
+  }
+  results_->setText(lines.join(QStringLiteral("<br>")));
+  card_->setResult(r, QString::fromStdString(b.station.referenceName));
+}
+
+int FieldBookWindow::currentRow() const {
+  const QModelIndex i = table_->currentIndex();
+  return i.isValid() ? i.row() : -1;
+}
+
+void FieldBookWindow::selectRow(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  const int column = std::max(0, table_->currentIndex().column());
+  table_->setCurrentIndex(model_->index(row, column));
+}
+
+void FieldBookWindow::addPointing() {
+  const int row = currentRow();
+  const int at = row < 0 ? model_->rowCount() : row + 1;
+  model_->insertPointing(at, model_->nextPointing(row));
+  table_->setCurrentIndex(model_->index(at, BookModel::kClockColumn));
+}
+
+void FieldBookWindow::removePointing() {
+  const int row = currentRow();
+  if (row < 0) return;
+  model_->removePointing(row);
+  selectRow(std::min(row, model_->rowCount() - 1));
+}
+
+void FieldBookWindow::moveUp() {
+  const int row = currentRow();
+  if (row <= 0) return;
+  model_->movePointing(row, row - 1);
+  selectRow(row - 1);
+}
+
+void FieldBookWindow::moveDown() {
+  const int row = currentRow();
+  if (row < 0 || row + 1 >= model_->rowCount()) return;
+  model_->movePointing(row, row + 1);
+  selectRow(row + 1);
+}
+
+void FieldBookWindow::toggleExcluded() {
+  const int row = currentRow();
+  if (row < 0) return;
+  const Pointing& p = model_->book().pointings[static_cast<size_t>(row)];
+  if (p.excluded) {
+    model_->setExcluded(row, false, QString());
+    return;
+  }
+  const auto reason = services_->AskReason(this, QString::fromStdString(p.reason));
+  if (!reason) return;
+  model_->setExcluded(row, true, *reason);
+}
+
+void FieldBookWindow::updateTitle() {
+  const QString name = path_.isEmpty() ? tr("untitled") : QFileInfo(path_).fileName();
+  setWindowTitle(QStringLiteral("%1[*] - azimira-fieldbook").arg(name));
+  setWindowModified(isModified());
+}
+
+bool FieldBookWindow::maybeSave() {
+  if (!isModified()) return true;
+  const QString name = path_.isEmpty() ? tr("untitled") : QFileInfo(path_).fileName();
+  switch (services_->AskUnsaved(this, name)) {
+    case FieldBookServices::UnsavedAnswer::Save:
+      if (path_.isEmpty()) {
+        const QString path =
+            services_->AskSavePath(this, tr("fieldbook.azfb.json"), tr(kFileFilter));
+        return !path.isEmpty() && saveAs(path);
+      }
+      return save();
+    case FieldBookServices::UnsavedAnswer::Discard:
+      return true;
+    case FieldBookServices::UnsavedAnswer::Cancel:
+      return false;
+  }
+  return false;
+}
+
+bool FieldBookWindow::newBook() {
+  if (!maybeSave()) return false;
+  FieldBook book;
+  const BookHeader h = LastStation();
+  book.station = h.station;
+  book.ephemeris = h.ephemeris;
+  book.toleranceSeconds = h.toleranceSeconds;
+  const QDate today = QDate::currentDate();
+  book.date = {today.year(), today.month(), today.day()};
+  path_.clear();
+  model_->resetBook(book);
+  updateTitle();
+  return true;
+}
+
+bool FieldBookWindow::openBook(const QString& path) {
+  return maybeSave() && loadBook(path);
+}
+
+bool FieldBookWindow::loadBook(const QString& path) {
+  const OpenedBook opened = OpenBookFile(path);
+  if (!opened.error.isEmpty()) {
+    services_->ShowError(this, opened.error);
+    return false;
+  }
+  path_ = path;
+  model_->resetBook(opened.book);
+  updateTitle();
+  statusBar()->showMessage(tr("Opened %1").arg(QDir::toNativeSeparators(path)), 5000);
+  return true;
+}
+
+bool FieldBookWindow::save() {
+  if (path_.isEmpty()) {
+    const QString path = services_->AskSavePath(this, tr("fieldbook.azfb.json"), tr(kFileFilter));
+    return !path.isEmpty() && saveAs(path);
+  }
+  return saveAs(path_);
+}
+
+bool FieldBookWindow::saveAs(const QString& path) {
+  const QString error = SaveBookFile(path, model_->book());
+  if (!error.isEmpty()) {
+    services_->ShowError(this, error);
+    return false;
+  }
+  path_ = path;
+  model_->undoStack()->setClean();
+  updateTitle();
+  statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 5000);
+  return true;
+}
+
+bool FieldBookWindow::exportCsv(const QString& path) {
+  const QString error = ExportBookCsv(path, model_->book(), model_->reduction());
+  if (!error.isEmpty()) {
+    services_->ShowError(this, error);
+    return false;
+  }
+  statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
+  return true;
+}
+
+bool FieldBookWindow::exportPdf(const QString& path) {
+  const QString error = WriteCalculationBookPdf(path, model_->book(), model_->reduction());
+  if (!error.isEmpty()) {
+    services_->ShowError(this, error);
+    return false;
+  }
+  statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
+  return true;
+}
+
+bool FieldBookWindow::print() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+  if (!services_->SetUpPrinter(this, printer)) return false;
+  if (!PaintCalculationBook(printer, model_->book(), model_->reduction())) {
+    services_->ShowError(this, tr("The printer could not be started."));
+    return false;
+  }
+  return true;
+}
+
+void FieldBookWindow::openHelp() {
+  // The page of both programs, beside the working directory or the program; the field
+  // book's section has the anchor "fieldbook".
+  const QString name = QStringLiteral("help/help.htm");
+  for (const QString& folder : {QDir::currentPath(), services_->ProgramDirectory()}) {
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    if (QFileInfo(path).isFile()) {
+      QUrl url = QUrl::fromLocalFile(path);
+      url.setFragment(QStringLiteral("fieldbook"));
+      services_->OpenUrl(url);
+      return;
+    }
+  }
+  services_->ShowError(this, tr("The help page help/help.htm was not found."));
+}
+
+void FieldBookWindow::closeEvent(QCloseEvent* event) {
+  if (maybeSave()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void FieldBookWindow::RememberStation(const BookHeader& header) {
+  FieldBook book;
+  book.station = header.station;
+  book.ephemeris = header.ephemeris;
+  book.toleranceSeconds = header.toleranceSeconds;
+  QSettings settings;
+  settings.setValue(QStringLiteral("lastStation"), QString::fromStdString(WriteBookJson(book)));
+}
+
+BookHeader FieldBookWindow::LastStation() {
+  BookHeader header;
+  const QSettings settings;
+  const QString text = settings.value(QStringLiteral("lastStation")).toString();
+  if (text.isEmpty()) return header;
+  const LoadResult stored = ReadBookJson(text.toStdString());
+  if (!stored.ok()) return header;  // a damaged setting is forgotten
+  header.station = stored.book.station;
+  header.ephemeris = stored.book.ephemeris;
+  header.toleranceSeconds = stored.book.toleranceSeconds;
+  return header;
+}
+
+}  // namespace azimira::fieldbook

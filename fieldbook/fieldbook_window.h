@@ -1,0 +1,138 @@
+// The field book's main window: the station on the left, the table of pointings in the
+// middle, the results and the card on the right, with the menus ファイル 編集 表示 ヘルプ.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+#include "book_model.h"
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QTableView;
+
+namespace azimira::fieldbook {
+
+class BookCard;
+
+// What the window asks of the desktop: dialogs, the printer and the help page. Tests replace
+// it so that nothing modal ever opens.
+class FieldBookServices {
+ public:
+  enum class UnsavedAnswer { Save, Discard, Cancel };
+  virtual ~FieldBookServices() = default;
+  virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) = 0;
+  // Empty when the user cancels.
+  virtual QString AskOpenPath(QWidget* owner) = 0;
+  virtual QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) = 0;
+  virtual std::optional<QString> AskReason(QWidget* owner, const QString& current) = 0;
+  virtual bool SetUpPrinter(QWidget* owner, QPrinter& printer) = 0;
+  virtual void ShowError(QWidget* owner, const QString& message) = 0;
+  virtual void ShowAbout(QWidget* owner, const QString& text) = 0;
+  virtual void OpenUrl(const QUrl& url) = 0;
+  virtual QString ProgramDirectory() = 0;
+};
+
+class DesktopFieldBookServices : public FieldBookServices {
+ public:
+  UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) override;
+  QString AskOpenPath(QWidget* owner) override;
+  QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) override;
+  std::optional<QString> AskReason(QWidget* owner, const QString& current) override;
+  bool SetUpPrinter(QWidget* owner, QPrinter& printer) override;
+  void ShowError(QWidget* owner, const QString& message) override;
+  void ShowAbout(QWidget* owner, const QString& text) override;
+  void OpenUrl(const QUrl& url) override;
+  QString ProgramDirectory() override;
+};
+
+class FieldBookWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FieldBookWindow(std::unique_ptr<FieldBookServices> services = nullptr,
+                           QWidget* parent = nullptr);
+  ~FieldBookWindow() override;
+
+  BookModel* model() { return model_; }
+  QTableView* table() { return table_; }
+  const QString& filePath() const { return path_; }
+  bool isModified() const;
+
+  // The file actions; each returns false when it did not happen (cancelled or failed).
+  bool newBook();
+  bool openBook(const QString& path);
+  bool save();
+  bool saveAs(const QString& path);
+  bool exportCsv(const QString& path);
+  bool exportPdf(const QString& path);
+  bool print();
+
+  // The edit actions on the current row.
+  void addPointing();
+  void removePointing();
+  void moveUp();
+  void moveDown();
+  void toggleExcluded();
+
+  // The last station is stored in QSettings when the station changes and taken by a new book.
+  static void RememberStation(const BookHeader& header);
+  static BookHeader LastStation();
+
+  // Menu actions, found by tests through their object names.
+  QAction* action(const char* name) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildMenus();
+  QWidget* buildStationPanel();
+  QWidget* buildResultsPanel();
+  void showHeader();
+  void showResults();
+  void readStationField(QObject* sender);
+  bool maybeSave();
+  bool loadBook(const QString& path);  // without asking about changes
+  void updateTitle();
+  int currentRow() const;
+  void selectRow(int row);
+  void openHelp();
+
+  std::unique_ptr<FieldBookServices> services_;
+  BookModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
+  BookCard* card_ = nullptr;
+  QString path_;
+  bool showingHeader_ = false;
+
+  // The station panel.
+  QLineEdit* site_ = nullptr;
+  QLineEdit* latitude_ = nullptr;
+  QLineEdit* longitude_ = nullptr;
+  QLineEdit* height_ = nullptr;
+  QComboBox* zone_ = nullptr;
+  QLineEdit* observer_ = nullptr;
+  QLineEdit* instrument_ = nullptr;
+  QLineEdit* reference_ = nullptr;
+  QLineEdit* temperature_ = nullptr;
+  QLineEdit* pressure_ = nullptr;
+  QLineEdit* clockCorrection_ = nullptr;
+  QLineEdit* dut1_ = nullptr;
+  QLineEdit* utcOffset_ = nullptr;
+  QDateEdit* date_ = nullptr;
+  QComboBox* ephemeris_ = nullptr;
+  QLineEdit* tolerance_ = nullptr;
+
+  // The results panel.
+  QLabel* results_ = nullptr;
+};
+
+}  // namespace azimira::fieldbook

@@ -1,0 +1,800 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>BookCard</name>
+    <message>
+        <source>E</source>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>True north</source>
+        <translation>真北</translation>
+    </message>
+    <message>
+        <source>Magnetic north
+%1 %2</source>
+        <translation>磁北
+%1 %2</translation>
+    </message>
+    <message>
+        <source>Grid north
+%1</source>
+        <translation>座標北
+%1</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準点</translation>
+    </message>
+</context>
+<context>
+    <name>BookFile</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a field book: the file is too large.</source>
+        <translation>%1 は観測簿ではありません（ファイルが大きすぎます）。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: it is not complete JSON (%2).</source>
+        <translation>%1 は壊れています。JSON として完全ではありません（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 is not a field book of this program.</source>
+        <translation>%1 はこのプログラムの観測簿ではありません。</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of the program (file format %2); this version reads format %3. Use a newer program to open it.</source>
+        <translation>%1 は新しい版のプログラムで保存されています（ファイル形式 %2）。この版が読めるのは形式 %3 までです。新しい版で開いてください。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>%1 は壊れています: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalculationBook</name>
+    <message>
+        <source>N %1</source>
+        <translation>北緯 %1</translation>
+    </message>
+    <message>
+        <source>S %1</source>
+        <translation>南緯 %1</translation>
+    </message>
+    <message>
+        <source>E %1</source>
+        <translation>東経 %1</translation>
+    </message>
+    <message>
+        <source>W %1</source>
+        <translation>西経 %1</translation>
+    </message>
+    <message>
+        <source>Calculation book of true north determination</source>
+        <translation>真北測定計算簿</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>%1 / %2 頁</translation>
+    </message>
+    <message>
+        <source>zone %1 (JGD2011)</source>
+        <translation>第%1系（JGD2011）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>観測地</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>標高</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>Plane zone</source>
+        <translation>平面直角座標系</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>基準点</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>観測日</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>観測者</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>器械</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>気象</translation>
+    </message>
+    <message>
+        <source>%1 °C, %2 hPa</source>
+        <translation>気温 %1 °C、気圧 %2 hPa</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>時計</translation>
+    </message>
+    <message>
+        <source>UTC%1 h, correction %2 s, DUT1 %3 s</source>
+        <translation>UTC%1 時間、補正 %2 秒、DUT1 %3 秒</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>許容範囲</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Clock time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>正反</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>視準</translation>
+    </message>
+    <message>
+        <source>Ref. reading</source>
+        <translation>基準点読定</translation>
+    </message>
+    <message>
+        <source>Sun reading</source>
+        <translation>太陽読定</translation>
+    </message>
+    <message>
+        <source>Sun azimuth</source>
+        <translation>太陽方位角</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Limb</source>
+        <translation>周縁補正</translation>
+    </message>
+    <message>
+        <source>True bearing</source>
+        <translation>真方位角</translation>
+    </message>
+    <message>
+        <source>Dev.</source>
+        <translation>偏差</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>excl.</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>No. %1: %2</source>
+        <translation>%1番: %2</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>理由なし</translation>
+    </message>
+    <message>
+        <source>Excluded: %1</source>
+        <translation>除外: %1</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>Pointings accepted</source>
+        <translation>採用観測数</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 中 %1</translation>
+    </message>
+    <message>
+        <source>True bearing of the reference</source>
+        <translation>基準点の真方位角</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>標準偏差</translation>
+    </message>
+    <message>
+        <source>Spread (max − min)</source>
+        <translation>較差（最大 − 最小）</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>all within ±%1 of the mean</source>
+        <translation>すべて平均の ±%1 以内（許容範囲内）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) outside ±%1 of the mean (marked ✕)</source>
+        <translation><numerusform>平均の ±%1 を超える観測が %n 個（✕印）: 許容範囲外</numerusform></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Face pair means</source>
+        <translation>正反の平均</translation>
+    </message>
+    <message>
+        <source>True north direction</source>
+        <translation>真北方向角</translation>
+    </message>
+    <message>
+        <source>Grid bearing</source>
+        <translation>方向角</translation>
+    </message>
+    <message>
+        <source>Magnetic declination</source>
+        <translation>磁気偏角</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>西偏 %1</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <translation>東偏 %1</translation>
+    </message>
+    <message>
+        <source>Magnetic bearing</source>
+        <translation>磁方位角</translation>
+    </message>
+    <message>
+        <source>precise (ERFA, IAU 2006/2000B)</source>
+        <translation>精密暦（ERFA、IAU 2006/2000B）</translation>
+    </message>
+    <message>
+        <source>built-in series</source>
+        <translation>内蔵の級数</translation>
+    </message>
+    <message>
+        <source>Ephemeris: %1; declination: %2</source>
+        <translation>暦: %1、磁気偏角: %2</translation>
+    </message>
+    <message>
+        <source> (predicted)</source>
+        <translation>（予測値）</translation>
+    </message>
+    <message>
+        <source> (outside the model's years)</source>
+        <translation>（モデルの年代外）</translation>
+    </message>
+    <message>
+        <source>; grid: plane rectangular zone %1</source>
+        <translation>、座標: 平面直角座標系 第%1系</translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1, printed %2</source>
+        <translation>azimira-fieldbook %1、作成 %2</translation>
+    </message>
+    <message>
+        <source>The calculation book could not be drawn.</source>
+        <translation>計算簿を描けませんでした。</translation>
+    </message>
+    <message>
+        <source>the built-in estimate for Japan</source>
+        <translation>内蔵の日本向け推定式</translation>
+    </message>
+</context>
+<context>
+    <name>azimira::fieldbook::BookModel</name>
+    <message>
+        <source>Edit station</source>
+        <translation>観測点の変更</translation>
+    </message>
+    <message>
+        <source>Remove pointing</source>
+        <translation>観測の削除</translation>
+    </message>
+    <message>
+        <source>Add pointing</source>
+        <translation>観測の追加</translation>
+    </message>
+    <message>
+        <source>Move pointing</source>
+        <translation>観測の移動</translation>
+    </message>
+    <message>
+        <source>FL</source>
+        <translation>正</translation>
+    </message>
+    <message>
+        <source>FR</source>
+        <translation>反</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>中心</translation>
+    </message>
+    <message>
+        <source>Left limb</source>
+        <translation>左縁</translation>
+    </message>
+    <message>
+        <source>Right limb</source>
+        <translation>右縁</translation>
+    </message>
+    <message>
+        <source>The sun could not be computed: %1</source>
+        <translation>太陽の位置を計算できません: %1</translation>
+    </message>
+    <message>
+        <source>%1″ from the mean: outside the tolerance of %2″</source>
+        <translation>平均から %1″: 許容範囲 %2″ の外</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Clock time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>正反</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>視準</translation>
+    </message>
+    <message>
+        <source>Reference reading</source>
+        <translation>基準点読定</translation>
+    </message>
+    <message>
+        <source>Sun reading</source>
+        <translation>太陽読定</translation>
+    </message>
+    <message>
+        <source>Excluded (reason)</source>
+        <translation>除外（理由）</translation>
+    </message>
+    <message>
+        <source>True time</source>
+        <translation>真時刻</translation>
+    </message>
+    <message>
+        <source>Sun azimuth</source>
+        <translation>太陽方位角</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Limb corr.</source>
+        <translation>周縁補正</translation>
+    </message>
+    <message>
+        <source>Sun→ref. angle</source>
+        <translation>太陽→基準点</translation>
+    </message>
+    <message>
+        <source>True bearing</source>
+        <translation>真方位角</translation>
+    </message>
+    <message>
+        <source>From mean</source>
+        <translation>平均との差</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>対</translation>
+    </message>
+    <message>
+        <source>Edit pointing %1</source>
+        <translation>観測 %1 の変更</translation>
+    </message>
+    <message>
+        <source>Exclude pointing %1</source>
+        <translation>観測 %1 の除外</translation>
+    </message>
+    <message>
+        <source>Accept pointing %1</source>
+        <translation>観測 %1 の採用</translation>
+    </message>
+</context>
+<context>
+    <name>azimira::fieldbook::FieldBookWindow</name>
+    <message>
+        <source>The field book %1 has changes that are not saved. Save them?</source>
+        <translation>観測簿 %1 には保存していない変更があります。保存しますか？</translation>
+    </message>
+    <message>
+        <source>Open field book</source>
+        <translation>観測簿を開く</translation>
+    </message>
+    <message>
+        <source>Exclude pointing</source>
+        <translation>観測の除外</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>理由:</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>観測点</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>fieldbook.azfb.json</source>
+        <translation>観測簿.azfb.json</translation>
+    </message>
+    <message>
+        <source>Export &amp;CSV...</source>
+        <translation>CSV 書き出し(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>fieldbook</source>
+        <translation>観測簿</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export calculation book as &amp;PDF...</source>
+        <translation>計算簿を PDF に書き出し(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
+    </message>
+    <message>
+        <source>&amp;Print calculation book...</source>
+        <translation>計算簿を印刷(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Add pointing</source>
+        <translation>観測を追加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove pointing</source>
+        <translation>観測を削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>上へ移動(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>下へ移動(&amp;J)</translation>
+    </message>
+    <message>
+        <source>&amp;Exclude or accept...</source>
+        <translation>除外／採用(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About azimira-fieldbook</source>
+        <translation>azimira-fieldbook について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1
+The field book: sun observations reduced to the true bearing of a reference point.</source>
+        <translation>azimira-fieldbook %1
+観測簿: 太陽観測から基準点の真方位角を求めます。</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>観測地</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>d m s or decimal degrees, north positive</source>
+        <translation>度 分 秒 または 10 進の度、北が正</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>d m s or decimal degrees, east positive</source>
+        <translation>度 分 秒 または 10 進の度、東が正</translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation>標高 (m)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>zone %1</source>
+        <translation>第%1系</translation>
+    </message>
+    <message>
+        <source>Plane zone</source>
+        <translation>平面直角座標系</translation>
+    </message>
+    <message>
+        <source>Observer</source>
+        <translation>観測者</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>器械</translation>
+    </message>
+    <message>
+        <source>Reference point</source>
+        <translation>基準点名</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>気温 (°C)</translation>
+    </message>
+    <message>
+        <source>Pressure (hPa)</source>
+        <translation>気圧 (hPa)</translation>
+    </message>
+    <message>
+        <source>Clock correction (s)</source>
+        <translation>時計補正 (秒)</translation>
+    </message>
+    <message>
+        <source>True time = clock time + correction</source>
+        <translation>真時刻 = 時計の時刻 + 補正</translation>
+    </message>
+    <message>
+        <source>DUT1 (s)</source>
+        <translation>DUT1 (秒)</translation>
+    </message>
+    <message>
+        <source>UTC offset (h)</source>
+        <translation>UTC との時差 (時間)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>観測日</translation>
+    </message>
+    <message>
+        <source>Precise</source>
+        <translation>精密暦</translation>
+    </message>
+    <message>
+        <source>Precise (not in this build)</source>
+        <translation>精密暦（この版にはありません）</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation>内蔵</translation>
+    </message>
+    <message>
+        <source>Ephemeris</source>
+        <translation>暦</translation>
+    </message>
+    <message>
+        <source>Tolerance (″)</source>
+        <translation>許容範囲 (″)</translation>
+    </message>
+    <message>
+        <source>That value cannot be read; the station is unchanged.</source>
+        <translation>その値は読めません。観測点は変更していません。</translation>
+    </message>
+    <message>
+        <source>Pointings accepted: %1 of %2</source>
+        <translation>採用観測数: %2 中 %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;True bearing of the reference: %1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;基準点の真方位角: %1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Standard deviation: %1″</source>
+        <translation>標準偏差: %1″</translation>
+    </message>
+    <message>
+        <source>Spread (max − min): %1″</source>
+        <translation>較差（最大 − 最小）: %1″</translation>
+    </message>
+    <message>
+        <source>All within ±%1″ of the mean</source>
+        <translation>すべて平均の ±%1″ 以内（許容範囲内）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) outside ±%1″ of the mean</source>
+        <translation><numerusform>平均の ±%1″ を超える観測が %n 個（許容範囲外）</numerusform></translation>
+    </message>
+    <message>
+        <source>Pair %1 (No. %2, %3): %4</source>
+        <translation>対 %1（%2番・%3番）: %4</translation>
+    </message>
+    <message>
+        <source>True north direction: %1</source>
+        <translation>真北方向角: %1</translation>
+    </message>
+    <message>
+        <source>Grid bearing: %1</source>
+        <translation>方向角: %1</translation>
+    </message>
+    <message>
+        <source>Grid north is not available in this build.</source>
+        <translation>この版では座標北を計算できません。</translation>
+    </message>
+    <message>
+        <source>Magnetic declination (%1): %2</source>
+        <translation>磁気偏角（%1）: %2</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>西偏 %1</translation>
+    </message>
+    <message>
+        <source>%1 E</source>
+        <translation>東偏 %1</translation>
+    </message>
+    <message>
+        <source>Magnetic bearing: %1</source>
+        <translation>磁方位角: %1</translation>
+    </message>
+    <message>
+        <source>The precise ephemeris is not in this build; the built-in one was used.</source>
+        <translation>この版には精密暦がないため、内蔵の暦で計算しました。</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 を開きました</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>Wrote %1</source>
+        <translation>%1 を書き出しました</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>プリンターを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>The help page help/help.htm was not found.</source>
+        <translation>ヘルプページ help/help.htm が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Field books (*.azfb.json)</source>
+        <translation>観測簿 (*.azfb.json)</translation>
+    </message>
+    <message>
+        <source>built-in estimate for Japan</source>
+        <translation>内蔵の日本向け推定式</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The field book: sun observations reduced to the true bearing of a reference point.</source>
+        <translation>観測簿: 太陽観測から基準点の真方位角を求めます。</translation>
+    </message>
+    <message>
+        <source>Write the calculation book of FILE as a PDF.</source>
+        <translation>FILE の計算簿を PDF に書き出します。</translation>
+    </message>
+    <message>
+        <source>Write the pointings and results of FILE as CSV.</source>
+        <translation>FILE の観測と結果を CSV に書き出します。</translation>
+    </message>
+    <message>
+        <source>A field book (.azfb.json).</source>
+        <translation>観測簿 (.azfb.json)。</translation>
+    </message>
+    <message>
+        <source>an export needs exactly one field book</source>
+        <translation>書き出しには観測簿を 1 つ指定してください</translation>
+    </message>
+    <message>
+        <source>give at most one field book</source>
+        <translation>観測簿は 1 つまで指定してください</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,152 @@
+// The program without a display: the calculation book as a PDF (its text read back with
+// pdftotext), the CSV, the language of the system, and the exit status for bad files.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "book.h"
+#include "book_io.h"
+
+namespace azimira::fieldbook {
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  QString errors;
+};
+
+ProgramRun RunProgram(const QStringList& arguments, const QString& language) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // No display at all: the program picks the offscreen platform by itself.
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("LANGUAGE"));
+  environment.remove(QStringLiteral("LC_MESSAGES"));
+  environment.insert(QStringLiteral("LC_ALL"), language);
+  environment.insert(QStringLiteral("LANG"), language);
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(AZIMIRA_FIELDBOOK_PROGRAM), arguments);
+  ProgramRun run;
+  if (!process.waitForFinished(60000)) return run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+  run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+  return run;
+}
+
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(60000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+const QString kExample = QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE);
+
+TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  const ProgramRun run = RunProgram({QStringLiteral("--export-pdf"), pdf, kExample}, QStringLiteral("C"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QString text = PdfText(pdf);
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+
+  const OpenedBook opened = OpenBookFile(kExample);
+  ASSERT_TRUE(opened.error.isEmpty());
+  const Reduction r = Reduce(opened.book);
+  const QString mean = QString::fromStdString(FormatDms(r.meanBearing, 1));
+  const QStringList expected = {
+      QStringLiteral("真北測定計算簿"),
+      QString::fromStdString(opened.book.station.siteName),
+      QString::fromStdString(opened.book.station.observer),
+      QStringLiteral("2025-11-12"),
+      QStringLiteral("09:31:12.40"),  // the first pointing
+      QStringLiteral("09:45:06.10"),  // the last pointing
+      mean,
+      QStringLiteral("較差"),
+      QStringLiteral("許容範囲外"),  // one pointing is outside the tolerance
+      QStringLiteral("✕"),
+      QStringLiteral("磁気偏角"),
+      QStringLiteral("azimira-fieldbook"),
+  };
+  for (const QString& part : expected) {
+    EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+  }
+  // One A4 page.
+  EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+}
+
+TEST(Export, LanguageFollowsTheSystem) {
+  QTemporaryDir dir;
+  const struct {
+    const char* locale;
+    const char* title;
+  } cases[] = {
+      {"C", "真北測定計算簿"},
+      {"ja_JP.UTF-8", "真北測定計算簿"},
+      {"de_DE.UTF-8", "真北測定計算簿"},
+      {"en_US.UTF-8", "Calculation book of true north determination"},
+      {"en_GB.UTF-8", "Calculation book of true north determination"},
+  };
+  for (const auto& c : cases) {
+    const QString pdf = dir.filePath(QString::fromLatin1(c.locale) + QStringLiteral(".pdf"));
+    const ProgramRun run =
+        RunProgram({QStringLiteral("--export-pdf"), pdf, kExample}, QString::fromLatin1(c.locale));
+    ASSERT_EQ(run.exitCode, 0) << c.locale << run.errors.toStdString();
+    EXPECT_TRUE(PdfText(pdf).contains(QString::fromUtf8(c.title))) << c.locale;
+  }
+}
+
+TEST(Export, CsvHasARowForEveryPointing) {
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("book.csv"));
+  const ProgramRun run = RunProgram({QStringLiteral("--export-csv"), csv, kExample}, QStringLiteral("C"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  EXPECT_TRUE(lines[0].startsWith("no,clock_time,true_time,"));
+  EXPECT_TRUE(lines[8].startsWith("8,09:45:06.100,09:45:06.900,right,centre,"));
+  EXPECT_EQ(lines[9], "\r");
+  EXPECT_EQ(lines[10], "accepted,8\r");
+}
+
+TEST(Export, BadFilesExitWithAMessage) {
+  QTemporaryDir dir;
+  const QString damaged = dir.filePath(QStringLiteral("damaged.azfb.json"));
+  QFile file(damaged);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("{\"format\": \"azimira-fieldbook\", \"version\": 1, \"pointings\": [");
+  file.close();
+  const QString out = dir.filePath(QStringLiteral("out.pdf"));
+  const struct {
+    const char* name;
+    QStringList arguments;
+    const char* message;
+  } cases[] = {
+      {"damaged file", {QStringLiteral("--export-pdf"), out, damaged}, "damaged.azfb.json"},
+      {"missing file",
+       {QStringLiteral("--export-csv"), out, dir.filePath(QStringLiteral("none.azfb.json"))},
+       "none.azfb.json"},
+      {"no file", {QStringLiteral("--export-pdf"), out}, "field book"},
+      {"unwritable output",
+       {QStringLiteral("--export-pdf"), dir.filePath(QStringLiteral("no/such/dir/out.pdf")),
+        kExample},
+       "out.pdf"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunProgram(c.arguments, QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.exitCode, 1) << c.name;
+    EXPECT_TRUE(run.errors.contains(QString::fromLatin1(c.message)))
+        << c.name << ": " << run.errors.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(out));
+}
+
+}  // namespace
+}  // namespace azimira::fieldbook

@@ -1,0 +1,326 @@
+// The field book's window offscreen: undo and redo of every kind of edit, the entries it
+// refuses, the unsaved-changes question, the files, the remembered station and the help page.
+// A recording fake stands in for every dialog, so nothing modal ever opens.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <deque>
+#include <functional>
+
+#include "book_file.h"
+#include "book_io.h"
+#include "fieldbook_window.h"
+
+namespace azimira::fieldbook {
+namespace {
+
+class FakeServices : public FieldBookServices {
+ public:
+  std::deque<UnsavedAnswer> unsavedAnswers;
+  QString savePath, openPath;
+  std::optional<QString> reason = QStringLiteral("cloud");
+  int unsavedAsked = 0;
+  QStringList errors;
+  QList<QUrl> opened;
+  QString programDirectory = QStringLiteral(AZIMIRA_FIELDBOOK_PROGRAM_DIR);
+
+  UnsavedAnswer AskUnsaved(QWidget*, const QString&) override {
+    ++unsavedAsked;
+    if (unsavedAnswers.empty()) return UnsavedAnswer::Cancel;
+    const UnsavedAnswer a = unsavedAnswers.front();
+    unsavedAnswers.pop_front();
+    return a;
+  }
+  QString AskOpenPath(QWidget*) override { return openPath; }
+  QString AskSavePath(QWidget*, const QString&, const QString&) override { return savePath; }
+  std::optional<QString> AskReason(QWidget*, const QString&) override { return reason; }
+  bool SetUpPrinter(QWidget*, QPrinter&) override { return false; }
+  void ShowError(QWidget*, const QString& message) override { errors << message; }
+  void ShowAbout(QWidget*, const QString&) override {}
+  void OpenUrl(const QUrl& url) override { opened << url; }
+  QString ProgramDirectory() override { return programDirectory; }
+};
+
+class FieldBookWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(settingsDir.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    auto fake = std::make_unique<FakeServices>();
+    services = fake.get();
+    window = std::make_unique<FieldBookWindow>(std::move(fake));
+    model = window->model();
+  }
+
+  // Three pointings to edit.
+  void Fill() {
+    for (int i = 0; i < 3; ++i) {
+      Pointing p;
+      p.clockSeconds = 36000 + 60 * i;
+      p.face = i % 2 ? Face::Right : Face::Left;
+      p.referenceReading = (i % 2 ? 190 : 10);
+      p.sunReading = (i % 2 ? 280 : 100);
+      model->insertPointing(i, p);
+    }
+  }
+
+  QTemporaryDir settingsDir;
+  QTemporaryDir files;
+  FakeServices* services = nullptr;
+  std::unique_ptr<FieldBookWindow> window;
+  BookModel* model = nullptr;
+};
+
+TEST_F(FieldBookWindowTest, MenusAreJapanese) {
+  QStringList titles;
+  for (QAction* a : window->menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("編集(&E)"),
+                                 QStringLiteral("表示(&V)"), QStringLiteral("ヘルプ(&H)")}));
+  EXPECT_EQ(model->headerData(BookModel::kFaceColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+            QStringLiteral("正反"));
+}
+
+struct EditCase {
+  const char* name;
+  std::function<void(FieldBookWindow&, BookModel&)> edit;
+};
+
+TEST_F(FieldBookWindowTest, EveryEditIsUndoneAndRedone) {
+  const EditCase cases[] = {
+      {"clock time",
+       [](auto&, BookModel& m) {
+         EXPECT_TRUE(m.setData(m.index(1, BookModel::kClockColumn), "10:01:30.5", Qt::EditRole));
+       }},
+      {"face",
+       [](auto&, BookModel& m) {
+         EXPECT_TRUE(m.setData(m.index(0, BookModel::kFaceColumn), "反", Qt::EditRole));
+       }},
+      {"target",
+       [](auto&, BookModel& m) {
+         EXPECT_TRUE(m.setData(m.index(2, BookModel::kTargetColumn), "左縁", Qt::EditRole));
+       }},
+      {"reference reading",
+       [](auto&, BookModel& m) {
+         EXPECT_TRUE(m.setData(m.index(0, BookModel::kReferenceColumn), "10-00-30", Qt::EditRole));
+       }},
+      {"sun reading",
+       [](auto&, BookModel& m) {
+         EXPECT_TRUE(m.setData(m.index(1, BookModel::kSunColumn), "280°00′15.5″", Qt::EditRole));
+       }},
+      {"exclusion check box",
+       [](auto&, BookModel& m) {
+         EXPECT_TRUE(
+             m.setData(m.index(1, BookModel::kExcludedColumn), Qt::Checked, Qt::CheckStateRole));
+       }},
+      {"exclude with a reason",
+       [](FieldBookWindow& w, BookModel& m) {
+         w.table()->setCurrentIndex(m.index(2, 0));
+         w.toggleExcluded();
+       }},
+      {"add a row",
+       [](FieldBookWindow& w, BookModel& m) {
+         w.table()->setCurrentIndex(m.index(0, 0));
+         w.addPointing();
+       }},
+      {"remove a row",
+       [](FieldBookWindow& w, BookModel& m) {
+         w.table()->setCurrentIndex(m.index(1, 0));
+         w.removePointing();
+       }},
+      {"move a row up",
+       [](FieldBookWindow& w, BookModel& m) {
+         w.table()->setCurrentIndex(m.index(2, 0));
+         w.moveUp();
+       }},
+      {"move a row down",
+       [](FieldBookWindow& w, BookModel& m) {
+         w.table()->setCurrentIndex(m.index(0, 0));
+         w.moveDown();
+       }},
+      {"station field",
+       [](FieldBookWindow& w, auto&) {
+         auto* site = w.findChild<QLineEdit*>(QStringLiteral("site"));
+         site->setText(QStringLiteral("北郷"));
+         emit site->editingFinished();
+       }},
+      {"latitude",
+       [](FieldBookWindow& w, auto&) {
+         auto* e = w.findChild<QLineEdit*>(QStringLiteral("latitude"));
+         e->setText(QStringLiteral("36 06 14.2"));
+         emit e->editingFinished();
+       }},
+  };
+  Fill();
+  for (const auto& c : cases) {
+    const FieldBook before = model->book();
+    const int steps = model->undoStack()->index();
+    c.edit(*window, *model);
+    const FieldBook after = model->book();
+    EXPECT_NE(after, before) << c.name;
+    EXPECT_EQ(model->undoStack()->index(), steps + 1) << c.name << ": one step";
+    window->action("editUndo")->trigger();
+    EXPECT_EQ(model->book(), before) << c.name;
+    EXPECT_EQ(model->rowCount(), static_cast<int>(before.pointings.size())) << c.name;
+    window->action("editRedo")->trigger();
+    EXPECT_EQ(model->book(), after) << c.name;
+    window->action("editUndo")->trigger();
+  }
+  // The latitude field shows what it read, as d°m′s″.
+  auto* latitude = window->findChild<QLineEdit*>(QStringLiteral("latitude"));
+  latitude->setText(QStringLiteral("36 06 14.2"));
+  emit latitude->editingFinished();
+  EXPECT_EQ(latitude->text(), QStringLiteral("36°06′14.200″"));
+}
+
+TEST_F(FieldBookWindowTest, UnreadableEntriesChangeNothing) {
+  Fill();
+  const FieldBook before = model->book();
+  const struct {
+    int column;
+    const char* text;
+  } cases[] = {
+      {BookModel::kClockColumn, "25:00:00"}, {BookModel::kFaceColumn, "X"},
+      {BookModel::kTargetColumn, "moon"},    {BookModel::kReferenceColumn, "10 60 00"},
+      {BookModel::kSunColumn, "360 00 00"},  {BookModel::kBearingColumn, "1 2 3"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(model->setData(model->index(0, c.column), c.text, Qt::EditRole)) << c.text;
+  }
+  auto* pressure = window->findChild<QLineEdit*>(QStringLiteral("pressure"));
+  pressure->setText(QStringLiteral("high"));
+  emit pressure->editingFinished();
+  EXPECT_EQ(pressure->text(), QStringLiteral("1013.25"));  // the stored value is shown again
+  EXPECT_EQ(model->book(), before);
+  EXPECT_EQ(model->undoStack()->count(), 3);  // the three insertions only
+}
+
+TEST_F(FieldBookWindowTest, TableShowsWhatWasReadAndMarksTheStrayPointing) {
+  ASSERT_TRUE(window->openBook(QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE)));
+  ASSERT_EQ(model->rowCount(), 8);
+  EXPECT_EQ(model->data(model->index(0, BookModel::kReferenceColumn), Qt::DisplayRole),
+            QStringLiteral("0°00′21.0″"));
+  int marked = 0;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    if (model->reduction().pointings[static_cast<size_t>(row)].outsideTolerance) {
+      ++marked;
+      EXPECT_TRUE(model->data(model->index(row, BookModel::kDeviationColumn), Qt::DisplayRole)
+                      .toString()
+                      .endsWith(QStringLiteral("✕")));
+      EXPECT_TRUE(model->data(model->index(row, 0), Qt::BackgroundRole).isValid());
+    }
+  }
+  EXPECT_EQ(marked, 1);
+  EXPECT_FALSE(window->isModified());
+}
+
+TEST_F(FieldBookWindowTest, UnsavedChangesAreAskedAboutOnClose) {
+  Fill();
+  ASSERT_TRUE(window->isModified());
+  services->unsavedAnswers = {FieldBookServices::UnsavedAnswer::Cancel};
+  EXPECT_FALSE(window->close());
+  EXPECT_EQ(services->unsavedAsked, 1);
+
+  // Save asks for a name when the book has none, and writes it before closing.
+  services->savePath = files.filePath(QStringLiteral("kept.azfb.json"));
+  services->unsavedAnswers = {FieldBookServices::UnsavedAnswer::Save};
+  EXPECT_TRUE(window->close());
+  const OpenedBook saved = OpenBookFile(services->savePath);
+  ASSERT_TRUE(saved.error.isEmpty()) << saved.error.toStdString();
+  EXPECT_EQ(saved.book, model->book());
+
+  // A new book after a change: discarding drops it without saving.
+  model->removePointing(0);
+  services->unsavedAnswers = {FieldBookServices::UnsavedAnswer::Discard};
+  EXPECT_TRUE(window->newBook());
+  EXPECT_EQ(model->rowCount(), 0);
+  EXPECT_EQ(services->unsavedAsked, 3);
+  EXPECT_EQ(OpenBookFile(services->savePath).book.pointings.size(), 3u);
+  EXPECT_TRUE(window->close());  // nothing changed since: no question
+  EXPECT_EQ(services->unsavedAsked, 3);
+}
+
+TEST_F(FieldBookWindowTest, SavingReplacesTheFileWholeAndOpeningADamagedOneChangesNothing) {
+  Fill();
+  const QString path = files.filePath(QStringLiteral("book.azfb.json"));
+  ASSERT_TRUE(window->saveAs(path));
+  model->removePointing(0);
+  ASSERT_TRUE(window->save());
+  EXPECT_EQ(OpenBookFile(path).book.pointings.size(), 2u);
+  // No temporary file is left beside it.
+  EXPECT_EQ(QDir(files.path()).entryList(QDir::Files),
+            QStringList{QStringLiteral("book.azfb.json")});
+
+  // A save that cannot be written reports it and keeps the changes unsaved.
+  model->removePointing(0);
+  EXPECT_FALSE(window->saveAs(files.filePath(QStringLiteral("no/such/folder/book.azfb.json"))));
+  ASSERT_EQ(services->errors.size(), 1);
+  EXPECT_TRUE(window->isModified());
+  EXPECT_EQ(window->filePath(), path);
+
+  const struct {
+    const char* name;
+    QByteArray contents;
+    const char* message;
+  } damaged[] = {
+      {"cut.azfb.json", QByteArray("{\"format\": \"azimira-fieldbook\", \"version\": 1, \"da"),
+       "壊れています"},
+      {"newer.azfb.json", QByteArray("{\"format\": \"azimira-fieldbook\", \"version\": 2}"),
+       "新しい版"},
+  };
+  for (const auto& d : damaged) {
+    QFile file(files.filePath(QString::fromLatin1(d.name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(d.contents);
+    file.close();
+    services->errors.clear();
+    const FieldBook before = model->book();
+    services->unsavedAnswers = {FieldBookServices::UnsavedAnswer::Discard};
+    EXPECT_FALSE(window->openBook(file.fileName())) << d.name;
+    ASSERT_EQ(services->errors.size(), 1) << d.name;
+    EXPECT_TRUE(services->errors[0].contains(QString::fromUtf8(d.message)))
+        << services->errors[0].toStdString();
+    EXPECT_TRUE(services->errors[0].contains(QString::fromLatin1(d.name)));
+    EXPECT_EQ(model->book(), before) << d.name;
+    EXPECT_EQ(window->filePath(), path) << d.name;
+  }
+}
+
+TEST_F(FieldBookWindowTest, TheLastStationIsRememberedForTheNextBook) {
+  auto* site = window->findChild<QLineEdit*>(QStringLiteral("site"));
+  site->setText(QStringLiteral("北郷 T-12"));
+  emit site->editingFinished();
+  auto* correction = window->findChild<QLineEdit*>(QStringLiteral("clockCorrection"));
+  correction->setText(QStringLiteral("-1.5"));
+  emit correction->editingFinished();
+  services->unsavedAnswers = {FieldBookServices::UnsavedAnswer::Discard};
+  window->close();
+
+  FieldBookWindow next(std::make_unique<FakeServices>());
+  EXPECT_EQ(next.model()->book().station.siteName, "北郷 T-12");
+  EXPECT_EQ(next.model()->book().station.clockCorrection, -1.5);
+  EXPECT_EQ(next.findChild<QLineEdit*>(QStringLiteral("site"))->text(),
+            QStringLiteral("北郷 T-12"));
+  EXPECT_FALSE(next.isModified());
+}
+
+TEST_F(FieldBookWindowTest, HelpOpensTheFieldBookSectionOfTheHelpPage) {
+  window->action("helpContents")->trigger();
+  ASSERT_EQ(services->opened.size(), 1);
+  EXPECT_EQ(services->opened[0].fragment(), QStringLiteral("fieldbook"));
+  EXPECT_TRUE(QFile::exists(services->opened[0].toLocalFile()));
+  QFile page(services->opened[0].toLocalFile());
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(page.readAll().contains("id=\"fieldbook\""));
+}
+
+}  // namespace
+}  // namespace azimira::fieldbook
