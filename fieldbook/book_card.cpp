@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,8 +26,10 @@ QString Degrees(double value) {
 }
 
 // A line from the centre at a bearing, with an arrow head and a label beyond its tip.
-void Ray(QPainter& p, const QPointF& c, double radius, double bearing, const QColor& colour,
-         double width, Qt::PenStyle style, const QString& label, double labelRadius) {
+// A label near north goes beside the tip (side -1 left, +1 right) instead of beyond it.
+void Ray(QPainter& p, const QRectF& area, const QPointF& c, double radius, double bearing,
+         const QColor& colour, double width, Qt::PenStyle style, const QString& label,
+         double labelRadius, int side = 0) {
   QPen pen(colour, width, style, Qt::RoundCap);
   p.setPen(pen);
   const QPointF tip = Along(c, radius, bearing);
@@ -51,7 +54,16 @@ void Ray(QPainter& p, const QPointF& c, double radius, double bearing, const QCo
   const double s = std::sin(bearing * std::numbers::pi / 180);
   const double k = -std::cos(bearing * std::numbers::pi / 180);
   QRectF box(at.x() - wide / 2 + s * wide / 2, at.y() - high / 2 + k * high / 2, wide, high);
-  p.drawText(box, Qt::AlignCenter, label);
+  int align = Qt::AlignCenter;
+  if (side != 0) {
+    const double gap = metrics.height() * 0.7;
+    box = QRectF(side < 0 ? tip.x() - gap - wide : tip.x() + gap, tip.y() - high / 2, wide, high);
+    align = (side < 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  }
+  // Kept inside the card.
+  box.moveLeft(std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - wide)));
+  box.moveTop(std::clamp(box.top(), area.top(), std::max(area.top(), area.bottom() - high)));
+  p.drawText(box, align, label);
 }
 
 }  // namespace
@@ -87,25 +99,27 @@ void PaintBookCard(QPainter& p, const QRectF& area, const Reduction& r,
 
   const double tip = radius * 0.98;
   if (r.accepted == 0) {
-    Ray(p, c, tip, 0, Qt::black, side / 150, Qt::SolidLine, Text::tr("True north"), radius * 1.08);
+    Ray(p, area, c, tip, 0, Qt::black, side / 150, Qt::SolidLine, Text::tr("True north"),
+        radius * 1.08);
     p.restore();
     return;
   }
   if (r.hasDeclination) {
-    Ray(p, c, tip * 0.9, -r.declination, QColor(0x1b, 0x7a, 0x2e), side / 220, Qt::DashLine,
+    Ray(p, area, c, tip * 0.9, -r.declination, QColor(0x1b, 0x7a, 0x2e), side / 220, Qt::DashLine,
         Text::tr("Magnetic north\n%1 %2")
             .arg(r.declination >= 0 ? Text::tr("W") : Text::tr("E"),
                  Degrees(std::abs(r.declination))),
-        radius * 1.22);
+        radius * 1.22, r.declination >= 0 ? -1 : 1);
   }
   if (r.hasGrid) {
-    Ray(p, c, tip * 0.8, -r.trueNorthDirection, QColor(0x1f, 0x4e, 0xc8), side / 220,
-        Qt::DashDotLine, Text::tr("Grid north\n%1").arg(Degrees(r.trueNorthDirection)),
-        radius * 0.55);
+    Ray(p, area, c, tip * 0.8, -r.trueNorthDirection, QColor(0x1f, 0x4e, 0xc8), side / 220,
+        Qt::DashDotLine, Text::tr("Grid north\n%1").arg(Degrees(r.trueNorthDirection)), radius,
+        r.trueNorthDirection > 0 ? -1 : 1);
   }
-  Ray(p, c, tip, 0, Qt::black, side / 150, Qt::SolidLine, Text::tr("True north"), radius * 1.08);
+  Ray(p, area, c, tip, 0, Qt::black, side / 150, Qt::SolidLine, Text::tr("True north"),
+      radius * 1.08);
   const QString name = referenceName.isEmpty() ? Text::tr("Reference") : referenceName;
-  Ray(p, c, tip, r.meanBearing, QColor(0xc8, 0x1e, 0x1e), side / 110, Qt::SolidLine,
+  Ray(p, area, c, tip, r.meanBearing, QColor(0xc8, 0x1e, 0x1e), side / 110, Qt::SolidLine,
       name + QLatin1Char('\n') + QString::fromStdString(FormatDms(r.meanBearing, 1)),
       radius * 1.08);
   p.setPen(Qt::NoPen);

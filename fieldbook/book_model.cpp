@@ -9,9 +9,10 @@ namespace azimira::fieldbook {
 
 namespace {
 
-QString Dms(double degrees) {
-  // Two places of seconds, the second one only when it is not zero.
-  QString text = QString::fromStdString(FormatDms(degrees, 2));
+QString Dms(double degrees, int decimals = 2) {
+  // Readings to two places of seconds, the second one only when it is not zero.
+  QString text = QString::fromStdString(FormatDms(degrees, decimals));
+  if (decimals < 2) return text;
   if (text.endsWith(QStringLiteral("0″"))) text.remove(text.size() - 2, 1);
   return text;
 }
@@ -164,17 +165,17 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
   if (!r.computed) return column == kAzimuthColumn ? tr("error") : QString();
   switch (column) {
     case kAzimuthColumn:
-      return Dms(r.sunAzimuth);
+      return Dms(r.sunAzimuth, 1);
     case kAltitudeColumn:
-      return Dms(r.sunAltitude);
+      return Dms(r.sunAltitude, 1);
     case kLimbColumn:
       if (p.target == Target::Centre) return QString();
       return (r.limbCorrection >= 0 ? QStringLiteral("+") : QStringLiteral("−")) +
-             Dms(std::abs(r.limbCorrection));
+             Dms(std::abs(r.limbCorrection), 1);
     case kAngleColumn:
-      return Dms(r.angle);
+      return Dms(r.angle, 1);
     case kBearingColumn:
-      return Dms(r.bearing);
+      return Dms(r.bearing, 1);
     case kDeviationColumn:
       if (p.excluded) return {};
       return SignedSeconds(r.deviationSeconds) +
@@ -226,7 +227,7 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags BookModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (index.column() <= kExcludedColumn) f |= Qt::ItemIsEditable;
+  if (index.column() <= kSunColumn || index.column() == kExcludedColumn) f |= Qt::ItemIsEditable;
   if (index.column() == kExcludedColumn) f |= Qt::ItemIsUserCheckable;
   return f;
 }

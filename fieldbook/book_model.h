@@ -28,7 +28,6 @@ class BookModel : public QAbstractTableModel {
     kTargetColumn,
     kReferenceColumn,
     kSunColumn,
-    kExcludedColumn,  // checked when excluded; the text is the reason
     kTrueTimeColumn,
     kAzimuthColumn,
     kAltitudeColumn,
@@ -37,6 +36,7 @@ class BookModel : public QAbstractTableModel {
     kBearingColumn,
     kDeviationColumn,
     kPairColumn,
+    kExcludedColumn,  // checked when excluded; the text is the reason
     kColumnCount
   };
 

@@ -127,6 +127,7 @@ FieldBookWindow::FieldBookWindow(std::unique_ptr<FieldBookServices> services, QW
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table_->horizontalHeader()->setStretchLastSection(true);
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   setCentralWidget(table_);
 
@@ -312,6 +313,7 @@ QWidget* FieldBookWindow::buildStationPanel() {
   auto* scroll = new QScrollArea;
   scroll->setWidget(panel);
   scroll->setWidgetResizable(true);
+  scroll->setMinimumWidth(270);
   return scroll;
 }
 
@@ -328,6 +330,7 @@ QWidget* FieldBookWindow::buildResultsPanel() {
   layout->addWidget(results_);
   layout->addWidget(card_, 1);
   panel->setMinimumWidth(300);
+  panel->setMaximumWidth(380);
   return panel;
 }
 

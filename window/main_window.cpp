@@ -481,6 +481,13 @@ void TForm1::SetOuterSize(WindowOuterSize size) {
   }
   const QSize frame = frameGeometry().size() - geometry().size();
   resize(size.width - frame.width(), size.height - frame.height());
+  // A window manager may put its frame round the window only after it is shown; until a
+  // frame is seen the size is applied again whenever the window moves (as it does when it
+  // is framed).
+  if (frame.isEmpty())
+    unframedOuterSize_ = size;
+  else
+    unframedOuterSize_.reset();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -490,6 +497,12 @@ void TForm1::showEvent(QShowEvent* event) {
     pendingOuterSize_.reset();
     SetOuterSize(size);
   }
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (unframedOuterSize_ && !(frameGeometry().size() - geometry().size()).isEmpty())
+    SetOuterSize(*unframedOuterSize_);
 }
 
 void TForm1::ReadControls() {

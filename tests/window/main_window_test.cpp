@@ -305,6 +305,9 @@ TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
     TForm1 form(&services);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // Under a window manager the frame may come a moment after the window is shown.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return form.frameGeometry().size() == row.outer; }, 2000));
     EXPECT_EQ(form.frameGeometry().size(), row.outer);
     form.resize(600, 400);
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
