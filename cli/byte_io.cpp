@@ -71,6 +71,12 @@ std::unique_ptr<DescriptorSource> DescriptorSource::OpenFile(const std::string& 
 #ifdef _WIN32
   // The path arrives as UTF-8 and is opened by its wide name.
   const std::filesystem::path name(std::u8string(path.begin(), path.end()));
+  // Windows refuses to open a directory with "permission denied": say what it is.
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) {
+    reason = SystemReason(EISDIR);
+    return nullptr;
+  }
   const int descriptor = _wopen(name.c_str(), _O_RDONLY | _O_BINARY);
 #else
   int descriptor;

@@ -50,8 +50,18 @@ void AppendHex(std::string& out, unsigned value) {
 }  // namespace
 
 std::string DisplayText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  // Most texts are printable ASCII or valid UTF-8 without controls: one pass finds the
+  // first byte that needs a closer look.
+  std::size_t plain = 0;
+  while (plain < text.size()) {
+    const auto c = static_cast<unsigned char>(text[plain]);
+    if (c < 0x20 || c >= 0x7F) break;
+    ++plain;
+  }
+  std::string out(text.substr(0, plain));
+  if (plain == text.size()) return out;
+  out.reserve(text.size() + 8);
+  text.remove_prefix(plain);
   while (!text.empty()) {
     char32_t codePoint = 0;
     const std::size_t length = SequenceLength(text, codePoint);

@@ -173,6 +173,7 @@ class TForm1 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void BuildControls();
@@ -189,6 +190,7 @@ class TForm1 : public QWidget {
   WindowServices* services_;
   CoreState state_;
   std::optional<WindowOuterSize> pendingOuterSize_;
+  std::optional<WindowOuterSize> unframedOuterSize_;  // applied before a frame was known
 
   CompassView* Image1 = nullptr;
   std::array<QLabel*, 11> labels_{};

@@ -7,10 +7,13 @@
 #                             waiting at most S seconds (default GUI_TIMEOUT, else 20); fails
 #                             with a message when none appears or a tracked process has died
 #
-# Everything started here is ended when the script exits.
+# Everything started here is ended when the script exits; an exit trap set before sourcing
+# this runs after that.
 
 gui_pids=()
 gui_tracked=()
+# An exit trap the script set before sourcing this still runs, after the clean-up here.
+gui_previous_exit=$(trap -p EXIT)
 
 gui_cleanup() {
   local pid
@@ -20,6 +23,10 @@ gui_cleanup() {
   for pid in "${gui_tracked[@]}" "${gui_pids[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
+  if [[ -n $gui_previous_exit ]]; then
+    eval "set -- ${gui_previous_exit#trap -- }"
+    eval "$1"
+  fi
 }
 trap gui_cleanup EXIT
 
@@ -56,7 +63,7 @@ gui_start() {
     openbox >/dev/null 2>&1 &
     gui_pids+=($!)
     # openbox sets _NET_SUPPORTING_WM_CHECK on the root window once it manages the screen.
-    gui_poll 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 50 ||
+    gui_poll '[[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]' 50 ||
       gui_die "openbox did not start on $DISPLAY"
   fi
 }
