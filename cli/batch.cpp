@@ -25,8 +25,9 @@ enum Column : std::size_t { kDate = 0, kTime = 1, kFirstEdit = 2, kDeclinationFl
 
 class BatchRunner {
  public:
-  BatchRunner(ByteSink& out, ByteSink& err, BatchFormat format, std::string_view inputName)
-      : out_(out), err_(err), format_(format), inputName_(inputName) {
+  BatchRunner(ByteSink& out, ByteSink& err, BatchFormat format, std::string_view inputName,
+              const ModelSettings& settings)
+      : out_(out), err_(err), format_(format), inputName_(inputName), settings_(settings) {
     output_.reserve(kFlushAt + 4096);
   }
 
@@ -90,18 +91,32 @@ class BatchRunner {
 
   bool Header(const CsvRecord& record) {
     headerSeen_ = true;
-    bool good = record.fault == RecordFault::kNone && record.fields.size() == kColumns;
+    bool good = record.fault == RecordFault::kNone && record.fields.size() >= kColumns &&
+                record.fields.size() <= kColumns + std::size(kBatchOptionalColumns);
     for (std::size_t i = 0; good && i < kColumns; ++i) {
       good = record.fields[i] == kBatchInputColumns[i];
     }
+    // The optional columns, each at most once.
+    for (std::size_t i = kColumns; good && i < record.fields.size(); ++i) {
+      if (record.fields[i] == "dut1" && !dut1Column_) {
+        dut1Column_ = i;
+      } else if (record.fields[i] == "zone" && !zoneColumn_) {
+        zoneColumn_ = i;
+      } else {
+        good = false;
+      }
+    }
+    columns_ = good ? record.fields.size() : kColumns;
+    if (dut1Column_ || zoneColumn_) settings_.named = true;
+    columnSet_ = ColumnSetFor(settings_, zoneColumn_.has_value());
     if (!good) {
       stop_ = true;
-      stopStatus_ = Fail(
-          kExitUsage, "wrong header line in " + InputName() + "; expected " + BatchInputHeader());
+      stopStatus_ = Fail(kExitUsage, "wrong header line in " + InputName() + "; expected " +
+                                         BatchInputHeader() + " (then optionally dut1, zone)");
       return false;
     }
     if (format_ == BatchFormat::kCsv) {
-      output_ += CsvOutputHeader();
+      output_ += CsvOutputHeader(columnSet_);
       output_ += '\n';
     }
     return true;
@@ -126,8 +141,8 @@ class BatchRunner {
                              DisplayText(CutText(record.text, kEchoCharacters)) + "'");
     }
     const std::vector<std::string>& f = record.fields;
-    if (f.size() != kColumns) {
-      return error({}, "expected " + std::to_string(kColumns) + " fields, found " +
+    if (f.size() != columns_) {
+      return error({}, "expected " + std::to_string(columns_) + " fields, found " +
                            std::to_string(f.size()));
     }
     const std::string& flag = f[kDeclinationFlag];
@@ -140,15 +155,17 @@ class BatchRunner {
     texts_.time = f[kTime];
     for (std::size_t i = 0; i < texts_.edits.size(); ++i) texts_.edits[i] = f[kFirstEdit + i];
     texts_.declination = flag == "1";
-    return Observe(texts_, ObservationSource{record.line}, state_);
+    texts_.dut1 = dut1Column_ ? f[*dut1Column_] : std::string();
+    texts_.zone = zoneColumn_ ? f[*zoneColumn_] : std::string();
+    return Observe(texts_, ObservationSource{record.line}, state_, settings_);
   }
 
   void Emit(const ObservationResult& result) {
     if (!result.ok) anyFailed_ = true;
     if (format_ == BatchFormat::kCsv) {
-      AppendCsvRow(result, output_);
+      AppendCsvRow(result, output_, columnSet_);
     } else {
-      AppendJsonLine(result, true, output_);
+      AppendJsonLine(result, true, output_, columnSet_);
     }
   }
 
@@ -156,6 +173,11 @@ class BatchRunner {
   ByteSink& err_;
   BatchFormat format_;
   std::string inputName_;
+  ModelSettings settings_;
+  std::optional<std::size_t> dut1Column_;
+  std::optional<std::size_t> zoneColumn_;
+  std::size_t columns_ = kColumns;
+  ColumnSet columnSet_ = ColumnSet::kWindow;
   bool headerSeen_ = false;
   bool stop_ = false;
   int stopStatus_ = 0;
@@ -177,16 +199,17 @@ std::string BatchInputHeader() {
 }
 
 int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err, BatchFormat format,
-             std::string_view inputName) {
-  BatchRunner runner(out, err, format, inputName);
+             std::string_view inputName, const ModelSettings& settings) {
+  BatchRunner runner(out, err, format, inputName, settings);
   return runner.Run(in);
 }
 
-int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchFormat format) {
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, BatchFormat format,
+             const ModelSettings& settings) {
   StreamSource source(in);
   StreamSink sink(out);
   StreamSink errors(err);
-  return RunBatch(source, sink, errors, format);
+  return RunBatch(source, sink, errors, format, "-", settings);
 }
 
 }  // namespace azimira

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "byte_io.h"
+#include "precise_results.h"
 
 namespace azimira {
 
@@ -13,6 +14,10 @@ namespace azimira {
 inline constexpr std::string_view kBatchInputColumns[] = {
     "date",    "time",    "lat_deg", "lat_min", "lat_sec", "lon_deg",
     "lon_min", "lon_sec", "ref_deg", "ref_min", "ref_sec", "declination"};
+
+// Optional input columns after those: a record's own DUT1 (seconds) and zone (1 to 19),
+// either or both, in either order; an empty field takes the command line's value.
+inline constexpr std::string_view kBatchOptionalColumns[] = {"dut1", "zone"};
 
 // The input header (without line end).
 std::string BatchInputHeader();
@@ -26,14 +31,16 @@ enum class BatchFormat { kCsv, kJsonLines };
 // the batch goes on. When the input is a pipe or a terminal each result is written as soon
 // as its line has been read; otherwise the output goes in large blocks.
 //   inputName  for messages: the file's path, or "-" for standard input
+//   settings   the chosen ephemeris, declination model and zone; the output has the grid
+//              columns when a zone is given here or the input has a zone column
 // Returns the exit status (exit_status.h): 0 when every record is ok, 1 when any failed,
 // 2 when the header is missing or wrong or the input cannot be read, 3 when the output
 // cannot be written; the last two with one line on `err`.
 int RunBatch(ByteSource& in, ByteSink& out, ByteSink& err, BatchFormat format,
-             std::string_view inputName = "-");
+             std::string_view inputName = "-", const ModelSettings& settings = {});
 
 // The same on in-memory streams, for tests.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err,
-             BatchFormat format = BatchFormat::kCsv);
+             BatchFormat format = BatchFormat::kCsv, const ModelSettings& settings = {});
 
 }  // namespace azimira

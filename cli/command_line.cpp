@@ -2,12 +2,15 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "azimira_version.h"
@@ -91,6 +94,27 @@ constexpr const char* kFooter =
     "the calculation's own messages are in Japanese, as the window shows them. Control\n"
     "characters and bytes that are not UTF-8 in echoed input are shown as \\xHH.\n"
     "\n"
+    "Models beyond the window's (the default is exactly the window's computation):\n"
+    "  --ephemeris precise  the sun from ERFA: IAU 2006/2000B, the Earth from epv00, light\n"
+    "    time, aberration, the site on WGS84 at --height; UTC from the JST clock, TT from\n"
+    "    the leap seconds, UT1 = UTC + --dut1; polar motion zero. --refraction none (the\n"
+    "    default: geometric altitude) or standard (ERFA's refco from --pressure hPa and\n"
+    "    --temperature C, 50 % humidity, 0.55 um). Against astropy, 1990-2040 over Japan,\n"
+    "    sun 3 degrees or more up, DUT1 0, no refraction: within 0.011\" in azimuth (times\n"
+    "    cos h) and in altitude. N = A + reference angle, in [0, 360).\n"
+    "  --declination-model igrf14  IGRF-14 for the date (degree 13, WGS84, height 0), west\n"
+    "    positive like the estimate; notes igrf-predicted past 2020.0 (the last definitive\n"
+    "    epoch) and igrf-outside-years outside 1900-2030.\n"
+    "  --zone N  JGD2011 plane rectangular zone I-XIX: X north and Y east in metres, the\n"
+    "    convergence gamma, 真北方向角 = -gamma and the\n"
+    "    reference point's grid bearing N + (-gamma).\n"
+    "With any of these options the output names the models: JSON keys and batch columns\n"
+    "ephemeris and declination_model after notes, and with a zone grid_convergence_deg,\n"
+    "true_north_direction_deg, reference_grid_bearing_deg, x_north_m, y_east_m; the text\n"
+    "report gets a line for each. A batch may add the input columns dut1 and zone (either\n"
+    "or both, any order) after declination: a record's own values, empty for the command\n"
+    "line's.\n"
+    "\n"
     "Exit status: 0 success; 1 a bad input (message on standard error) or, in a batch, any\n"
     "row in error; 2 a usage error, a wrong batch header or an unreadable input; 3 the\n"
     "output could not be written (the program stops at once, with the system's reason).\n"
@@ -111,6 +135,15 @@ struct Options {
   std::optional<std::string> batch;
   std::optional<std::string> format;
   bool version = false;
+  // The models beyond the window's.
+  std::optional<std::string> ephemeris;
+  std::optional<std::string> dut1;
+  std::optional<std::string> height;
+  std::optional<std::string> refraction;
+  std::optional<std::string> pressure;
+  std::optional<std::string> temperature;
+  std::optional<std::string> declinationModel;
+  std::optional<std::string> zone;
 };
 
 // The options, one table: each observation option is excluded from --batch.
@@ -141,6 +174,88 @@ void AddOptions(CLI::App& app, Options& o) {
       ->type_name("FORMAT")
       ->check(CLI::IsMember({"text", "json", "csv", "jsonl"}));
   app.add_flag("--version", o.version, "print the program's version");
+  app.add_option("--ephemeris", o.ephemeris,
+                 "the sun's position: builtin (default, the window's) or precise (ERFA)")
+      ->type_name("NAME")
+      ->check(CLI::IsMember({"builtin", "precise"}));
+  app.add_option("--dut1", o.dut1, "UT1 - UTC, seconds (precise; default 0)")->type_name("SECONDS");
+  app.add_option("--height", o.height, "site height above the ellipsoid (precise; default 0)")
+      ->type_name("METRES");
+  app.add_option("--refraction", o.refraction,
+                 "refraction of the precise altitude: none (default) or standard")
+      ->type_name("NAME")
+      ->check(CLI::IsMember({"none", "standard"}));
+  app.add_option("--pressure", o.pressure, "air pressure for standard refraction (default 1013.25)")
+      ->type_name("HPA");
+  app.add_option("--temperature", o.temperature,
+                 "air temperature for standard refraction (default 15)")
+      ->type_name("C");
+  app.add_option("--declination-model", o.declinationModel,
+                 "magnetic declination: estimate (default, the window's) or igrf14 (for the "
+                 "date)")
+      ->type_name("NAME")
+      ->check(CLI::IsMember({"estimate", "igrf14"}));
+  app.add_option("--zone", o.zone,
+                 "plane rectangular zone 1 to 19 (JGD2011): grid position, 真北方向角 and the "
+                 "reference point's grid bearing")
+      ->type_name("1..19");
+}
+
+// The model options into settings; a usage error's place and reason otherwise.
+struct SettingsError {
+  std::string place;
+  std::string reason;
+};
+
+std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& settings) {
+  const auto number = [](const std::optional<std::string>& text, double& value) {
+    if (!text) return true;
+    const char* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+    return !text->empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+  };
+  settings.named = o.ephemeris || o.dut1 || o.height || o.refraction || o.pressure ||
+                   o.temperature || o.declinationModel || o.zone;
+  if (o.ephemeris == "precise") settings.ephemeris = EphemerisKind::Precise;
+  if (o.refraction == "standard") settings.refraction = Refraction::Standard;
+  if (o.declinationModel == "igrf14") settings.declinationModel = DeclinationModel::Igrf14;
+  const std::pair<const char*, const std::optional<std::string>*> precise[] = {
+      {"--dut1", &o.dut1}, {"--height", &o.height}, {"--refraction", &o.refraction}};
+  for (const auto& [name, text] : precise) {
+    if (*text && settings.ephemeris != EphemerisKind::Precise) {
+      return SettingsError{name, "is for the precise sun: give --ephemeris precise"};
+    }
+  }
+  const std::pair<const char*, const std::optional<std::string>*> air[] = {
+      {"--pressure", &o.pressure}, {"--temperature", &o.temperature}};
+  for (const auto& [name, text] : air) {
+    if (*text && settings.refraction != Refraction::Standard) {
+      return SettingsError{name, "is for standard refraction: give --refraction standard"};
+    }
+  }
+  if (!number(o.dut1, settings.dut1)) {
+    return SettingsError{"--dut1", "'" + DisplayText(*o.dut1) + "' is not a number of seconds"};
+  }
+  if (!number(o.height, settings.height)) {
+    return SettingsError{"--height", "'" + DisplayText(*o.height) + "' is not a number of metres"};
+  }
+  if (!number(o.pressure, settings.pressure)) {
+    return SettingsError{"--pressure", "'" + DisplayText(*o.pressure) + "' is not a number of hPa"};
+  }
+  if (!number(o.temperature, settings.temperature)) {
+    return SettingsError{"--temperature",
+                         "'" + DisplayText(*o.temperature) + "' is not a number of degrees"};
+  }
+  if (o.zone) {
+    int zone = 0;
+    const char* end = o.zone->data() + o.zone->size();
+    const auto [ptr, ec] = std::from_chars(o.zone->data(), end, zone);
+    if (o.zone->empty() || ec != std::errc() || ptr != end || zone < 1 || zone > 19) {
+      return SettingsError{"--zone", "'" + DisplayText(*o.zone) + "' is not a zone from 1 to 19"};
+    }
+    settings.zone = zone;
+  }
+  return std::nullopt;
 }
 
 struct Io {
@@ -160,7 +275,7 @@ int UsageError(Io& io, std::string_view place, const std::string& reason) {
   return kExitUsage;
 }
 
-int SingleObservation(const Options& o, Io& io, std::time_t now) {
+int SingleObservation(const Options& o, const ModelSettings& settings, Io& io, std::time_t now) {
   static constexpr const char* kRequired[] = {"--lat", "--lon", "--date", "--time"};
   const bool given[] = {o.angles[0].has_value(), o.angles[1].has_value(), o.date.has_value(),
                         o.time.has_value()};
@@ -211,16 +326,17 @@ int SingleObservation(const Options& o, Io& io, std::time_t now) {
   texts.declination = o.declination;
 
   CoreState state;
-  const ObservationResult result = Observe(texts, ObservationSource{}, state);
+  const ObservationResult result = Observe(texts, ObservationSource{}, state, settings);
   if (!result.ok) io.err.Write(DisplayText(result.errorLine) + "\n");
   for (const Warning& warning : result.warnings) {
     io.err.Write(ProgramMessage("warning", DisplayText(warning.text)) + "\n");
   }
   std::string output;
   if (json) {
-    AppendJsonLine(result, false, output);
+    AppendJsonLine(result, false, output, ColumnSetFor(settings));
   } else if (result.ok) {
     std::vector<std::string> lines = BuildReport(state);
+    for (std::string& line : ModelReportLines(result, settings)) lines.push_back(std::move(line));
     for (std::string& line : lines) line = DisplayText(line);
     output = JoinReport(lines, "\n");
   }
@@ -229,7 +345,7 @@ int SingleObservation(const Options& o, Io& io, std::time_t now) {
   return result.ok ? kExitSuccess : kExitBadInput;
 }
 
-int Batch(const Options& o, Io& io) {
+int Batch(const Options& o, const ModelSettings& settings, Io& io) {
   BatchFormat format = BatchFormat::kCsv;
   if (o.format == "jsonl") {
     format = BatchFormat::kJsonLines;
@@ -237,7 +353,7 @@ int Batch(const Options& o, Io& io) {
     return UsageError(io, "--format",
                       "'" + *o.format + "' is for one observation; --batch takes csv or jsonl");
   }
-  if (*o.batch == "-") return RunBatch(io.in, io.out, io.err, format, "-");
+  if (*o.batch == "-") return RunBatch(io.in, io.out, io.err, format, "-", settings);
   std::string reason;
   const std::unique_ptr<DescriptorSource> file = DescriptorSource::OpenFile(*o.batch, reason);
   if (!file) {
@@ -245,7 +361,7 @@ int Batch(const Options& o, Io& io) {
         ProgramMessage("--batch", "cannot read '" + DisplayText(*o.batch) + "': " + reason) + "\n");
     return kExitUsage;
   }
-  return RunBatch(*file, io.out, io.err, format, *o.batch);
+  return RunBatch(*file, io.out, io.err, format, *o.batch, settings);
 }
 
 }  // namespace
@@ -268,8 +384,12 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& 
   if (options.version) {
     return WriteOut(io, std::string(kProgramName) + " " + kProgramVersion + "\n");
   }
-  if (options.batch) return Batch(options, io);
-  return SingleObservation(options, io, now);
+  ModelSettings settings;
+  if (const std::optional<SettingsError> error = ReadSettings(options, settings)) {
+    return UsageError(io, error->place, error->reason);
+  }
+  if (options.batch) return Batch(options, settings, io);
+  return SingleObservation(options, settings, io, now);
 }
 
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,

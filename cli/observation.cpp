@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "angle_presentation.h"
 #include "date_time_text.h"
@@ -103,11 +105,11 @@ std::string Altitude(double degrees) {
   return buffer;
 }
 
-void SunWarnings(double altitude, bool commandLine, std::vector<Warning>& warnings) {
+void SunWarnings(double altitude, bool commandLine, bool builtIn, std::vector<Warning>& warnings) {
   if (altitude < 0) {
     Warn(warnings, commandLine, "below-horizon",
          [&] { return "the sun is below the horizon (altitude " + Altitude(altitude) + ")"; });
-  } else if (altitude > kHighSun) {
+  } else if (altitude > kHighSun && builtIn) {
     Warn(warnings, commandLine, "high-sun", [&] {
       return "the sun stands higher than 60° (altitude " + Altitude(altitude) +
              "), where the built-in ephemeris is less accurate";
@@ -164,6 +166,46 @@ void AppendNumber(double value, std::string& out) {
   out.append(buffer.data(), written.ptr);
 }
 
+// A number of a model option or column: the whole text, finite, "." as separator.
+std::optional<double> ReadModelNumber(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return {};
+  return value;
+}
+
+std::optional<int> ReadZone(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < 1 || value > 19) return {};
+  return value;
+}
+
+// The seconds of the clock time with their fraction as typed.
+double ClockSeconds(const ClockTime& time) {
+  if (time.secondFraction.empty()) return time.second;
+  const std::string text = std::to_string(time.second) + "." + time.secondFraction;
+  double value = time.second;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string Reading(double degrees) {
+  return MakeAngleReading(degrees, ".").text;
+}
+
+std::string Metres(double value) {
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  return buffer;
+}
+
+constexpr const char* kRomanZones[19] = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
+                                         "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
+                                         "XV",   "XVI", "XVII", "XVIII", "XIX"};
+
 }  // namespace
 
 std::string ProgramMessage(std::string_view place, std::string_view reason) {
@@ -187,12 +229,33 @@ std::string RecordPlace(long long line, std::string_view column) {
 }
 
 ObservationResult Observe(const ObservationTexts& texts, const ObservationSource& source,
-                          CoreState& state) {
+                          CoreState& state, const ModelSettings& commandLineSettings) {
   const bool commandLine = source.line == 0;
   const std::optional<CalendarDate> date = ParseDate(texts.date);
   if (!date) return Failure(source, "--date", "date", BadDateMessage(texts.date));
   const std::optional<ClockTime> time = ParseTime(texts.time);
   if (!time) return Failure(source, "--time", "time", BadTimeMessage(texts.time));
+  ModelSettings settings = commandLineSettings;
+  if (!texts.dut1.empty() && settings.ephemeris != EphemerisKind::Precise) {
+    return Failure(source, "--dut1", "dut1",
+                   "DUT1 is for the precise sun: give --ephemeris precise");
+  }
+  if (!texts.dut1.empty()) {
+    const std::optional<double> dut1 = ReadModelNumber(texts.dut1);
+    if (!dut1) {
+      return Failure(source, "--dut1", "dut1",
+                     "'" + DisplayText(texts.dut1) + "' is not a number of seconds");
+    }
+    settings.dut1 = *dut1;
+  }
+  if (!texts.zone.empty()) {
+    const std::optional<int> zone = ReadZone(texts.zone);
+    if (!zone) {
+      return Failure(source, "--zone", "zone",
+                     "'" + DisplayText(texts.zone) + "' is not a zone number from 1 to 19");
+    }
+    settings.zone = *zone;
+  }
 
   ResetEntries(state);
   state.date = *date;
@@ -210,17 +273,95 @@ ObservationResult Observe(const ObservationTexts& texts, const ObservationSource
     return result;
   }
   result.ok = true;
+  result.ephemeris = settings.ephemeris;
+  result.declinationModel = settings.declinationModel;
+  const bool defaults =
+      settings.ephemeris == EphemerisKind::BuiltIn &&
+      (settings.declinationModel == DeclinationModel::Estimate || !state.declinationBox) &&
+      !settings.zone;
+  if (!defaults) {
+    ReadObservation read;
+    read.year = state.date.year;
+    read.month = state.date.month;
+    read.day = state.date.day;
+    read.hour = state.time.hour;
+    read.minute = state.time.minute;
+    read.second = ClockSeconds(state.time);
+    const auto& e = state.edits;
+    read.latitude = ReadAngleEntry(e[kLatDeg], e[kLatMin], e[kLatSec], ".");
+    read.longitude = ReadAngleEntry(e[kLonDeg], e[kLonMin], e[kLonSec], ".");
+    read.referenceAngle = ReadAngleEntry(e[kRefDeg], e[kRefMin], e[kRefSec], ".");
+    read.builtInTrueNorth = *outcome.trueNorthAngle;
+    read.builtInAzimuth = *outcome.azimuth;
+    read.builtInAltitude = *outcome.altitude;
+    ModelResults models;
+    try {
+      models = ComputeModelResults(settings, read, outcome.magneticDeclination);
+    } catch (const std::exception& failure) {
+      return Failure(source, "", "", failure.what());
+    }
+    if (settings.ephemeris == EphemerisKind::Precise) {
+      state.panels[kTrueNorthPanel] = Reading(models.trueNorth);
+      state.panels[kAzimuthPanel] = Reading(models.azimuth);
+      state.panels[kAltitudePanel] = Reading(models.altitude);
+      result.trueNorth = models.trueNorth;
+      result.azimuth = models.azimuth;
+      result.altitude = models.altitude;
+    }
+    if (models.declination && settings.declinationModel == DeclinationModel::Igrf14) {
+      state.panels[kDeclinationPanel] = Reading(*models.declination);
+    }
+    result.declination = models.declination;
+    for (ModelNote& note : models.notes) {
+      result.warnings.push_back({std::move(note.code), std::move(note.text)});
+    }
+    if (models.grid) {
+      result.gridConvergence = models.grid->convergence;
+      result.trueNorthDirection = models.grid->trueNorthDirection;
+      result.referenceGridBearing = models.referenceGridBearing;
+      result.xNorth = models.grid->x;
+      result.yEast = models.grid->y;
+    }
+  }
   result.trueNorthText = state.panels[kTrueNorthPanel];
   result.azimuthText = state.panels[kAzimuthPanel];
   result.altitudeText = state.panels[kAltitudePanel];
   result.declinationText = state.panels[kDeclinationPanel];
-  result.trueNorth = outcome.trueNorthAngle;
-  result.azimuth = outcome.azimuth;
-  result.altitude = outcome.altitude;
-  result.declination = outcome.magneticDeclination;
+  if (!result.trueNorth) result.trueNorth = outcome.trueNorthAngle;
+  if (!result.azimuth) result.azimuth = outcome.azimuth;
+  if (!result.altitude) result.altitude = outcome.altitude;
+  if (defaults) result.declination = outcome.magneticDeclination;
+  std::vector<Warning> modelNotes = std::move(result.warnings);
+  result.warnings.clear();
   EntryWarnings(state, commandLine, result.warnings);
-  if (outcome.altitude) SunWarnings(*outcome.altitude, commandLine, result.warnings);
+  if (result.altitude) {
+    SunWarnings(*result.altitude, commandLine, settings.ephemeris == EphemerisKind::BuiltIn,
+                result.warnings);
+  }
+  for (Warning& note : modelNotes) result.warnings.push_back(std::move(note));
   return result;
+}
+
+std::vector<std::string> ModelReportLines(const ObservationResult& result,
+                                          const ModelSettings& settings) {
+  std::vector<std::string> lines;
+  if (!result.ok) return lines;
+  if (settings.ephemeris == EphemerisKind::Precise) {
+    char dut1[32];
+    std::snprintf(dut1, sizeof dut1, "%g", settings.dut1);
+    lines.push_back(std::string("天体暦：精密（ERFA、DUT1 ") + dut1 + " 秒、大気差" +
+                    (settings.refraction == Refraction::Standard ? "：標準" : "なし") + "）");
+  }
+  if (result.declination && settings.declinationModel == DeclinationModel::Igrf14) {
+    lines.push_back("磁気偏角のモデル：IGRF-14");
+  }
+  if (settings.zone && result.xNorth) {
+    lines.push_back(std::string("平面直角座標：第") + kRomanZones[*settings.zone - 1] + "系　X " +
+                    Metres(*result.xNorth) + " m　Y " + Metres(*result.yEast) + " m");
+    lines.push_back("真北方向角：" + Reading(*result.trueNorthDirection));
+    lines.push_back("基準点の方向角：" + Reading(*result.referenceGridBearing));
+  }
+  return lines;
 }
 
 ObservationResult RecordError(long long line, std::string message) {
@@ -231,7 +372,12 @@ ObservationResult RecordError(long long line, std::string message) {
   return result;
 }
 
-const std::vector<OutputColumn>& OutputColumns() {
+ColumnSet ColumnSetFor(const ModelSettings& settings, bool zoneColumn) {
+  if (settings.zone || zoneColumn) return ColumnSet::kModelsAndGrid;
+  return settings.named ? ColumnSet::kModels : ColumnSet::kWindow;
+}
+
+const std::vector<OutputColumn>& OutputColumns(ColumnSet set) {
   using R = const ObservationResult&;
   static const std::vector<OutputColumn> columns = {
       {"status", ColumnKind::kText, [](R r) -> std::string_view { return r.ok ? "ok" : "error"; },
@@ -252,21 +398,58 @@ const std::vector<OutputColumn>& OutputColumns() {
       {"magnetic_declination_deg", ColumnKind::kNumber, nullptr, [](R r) { return r.declination; }},
       {"notes", ColumnKind::kCodes, nullptr, nullptr},
   };
+  static const std::vector<OutputColumn> models = [] {
+    std::vector<OutputColumn> all = columns;
+    const OutputColumn named[] = {
+        {"ephemeris", ColumnKind::kText,
+         [](R r) -> std::string_view { return r.ok ? EphemerisName(r.ephemeris) : ""; }, nullptr},
+        {"declination_model", ColumnKind::kText,
+         [](R r) -> std::string_view {
+           return r.ok && r.declination ? DeclinationModelName(r.declinationModel) : "";
+         },
+         nullptr},
+    };
+    all.insert(all.end(), std::begin(named), std::end(named));
+    return all;
+  }();
+  static const std::vector<OutputColumn> withGrid = [] {
+    std::vector<OutputColumn> all = models;
+    const OutputColumn grid[] = {
+        {"grid_convergence_deg", ColumnKind::kNumber, nullptr,
+         [](R r) { return r.gridConvergence; }},
+        {"true_north_direction_deg", ColumnKind::kNumber, nullptr,
+         [](R r) { return r.trueNorthDirection; }},
+        {"reference_grid_bearing_deg", ColumnKind::kNumber, nullptr,
+         [](R r) { return r.referenceGridBearing; }},
+        {"x_north_m", ColumnKind::kNumber, nullptr, [](R r) { return r.xNorth; }},
+        {"y_east_m", ColumnKind::kNumber, nullptr, [](R r) { return r.yEast; }},
+    };
+    all.insert(all.end(), std::begin(grid), std::end(grid));
+    return all;
+  }();
+  switch (set) {
+    case ColumnSet::kModels:
+      return models;
+    case ColumnSet::kModelsAndGrid:
+      return withGrid;
+    case ColumnSet::kWindow:
+      break;
+  }
   return columns;
 }
 
-std::string CsvOutputHeader() {
+std::string CsvOutputHeader(ColumnSet set) {
   std::string header;
-  for (const OutputColumn& column : OutputColumns()) {
+  for (const OutputColumn& column : OutputColumns(set)) {
     if (!header.empty()) header += ',';
     header += column.name;
   }
   return header;
 }
 
-void AppendCsvRow(const ObservationResult& result, std::string& out) {
+void AppendCsvRow(const ObservationResult& result, std::string& out, ColumnSet set) {
   bool first = true;
-  for (const OutputColumn& column : OutputColumns()) {
+  for (const OutputColumn& column : OutputColumns(set)) {
     if (!first) out += ',';
     first = false;
     switch (column.kind) {
@@ -291,10 +474,11 @@ void AppendCsvRow(const ObservationResult& result, std::string& out) {
   out += '\n';
 }
 
-void AppendJsonLine(const ObservationResult& result, bool withLine, std::string& out) {
+void AppendJsonLine(const ObservationResult& result, bool withLine, std::string& out,
+                    ColumnSet set) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   if (withLine) object["line"] = result.line;
-  for (const OutputColumn& column : OutputColumns()) {
+  for (const OutputColumn& column : OutputColumns(set)) {
     const std::string key(column.name);
     switch (column.kind) {
       case ColumnKind::kText:

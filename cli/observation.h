@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculation_core.h"
+#include "precise_results.h"
 
 namespace azimira {
 
@@ -21,6 +22,9 @@ struct ObservationTexts {
   std::string time;                  // HH:MM:SS[.fraction]
   std::array<std::string, 9> edits;  // the window's nine fields: lat, lon, ref; D, M, S each
   bool declination = false;
+  // A batch record's own DUT1 (seconds) and zone (1 to 19); empty: the command line's.
+  std::string dut1;
+  std::string zone;
 };
 
 // Where the texts came from, for the messages: the command line's options, or the columns
@@ -48,6 +52,10 @@ struct ObservationResult {
   std::string trueNorthText, azimuthText, altitudeText, declinationText;
   std::optional<double> trueNorth, azimuth, altitude, declination;
   std::vector<Warning> warnings;
+  // The models the values come from, and grid north when a zone was given.
+  EphemerisKind ephemeris = EphemerisKind::BuiltIn;
+  DeclinationModel declinationModel = DeclinationModel::Estimate;
+  std::optional<double> gridConvergence, trueNorthDirection, referenceGridBearing, xNorth, yEast;
 };
 
 // The program's own message: "azimira-cli: PLACE: REASON".
@@ -56,14 +64,27 @@ std::string ProgramMessage(std::string_view place, std::string_view reason);
 std::string RecordPlace(long long line, std::string_view column = {});
 
 // Reads the texts into `state` (reset first), calculates and collects the warnings. The
-// state then holds what the window would hold, for the report.
+// state then holds what the window would hold, for the report, with the panels of the
+// chosen ephemeris and declination model. With the default settings the results are the
+// window's.
 ObservationResult Observe(const ObservationTexts& texts, const ObservationSource& source,
-                          CoreState& state);
+                          CoreState& state, const ModelSettings& settings = {});
+
+// The report lines of the chosen models beyond the window's report (none with the default
+// settings): the ephemeris, the declination model, grid north.
+std::vector<std::string> ModelReportLines(const ObservationResult& result,
+                                          const ModelSettings& settings);
 
 // An error result for a record that could not be read as an observation.
 ObservationResult RecordError(long long line, std::string message);
 
-// The output columns, in order. Each writer asks the table for the column's cell.
+// The output columns, in order. Each writer asks the table for the column's cell. After the
+// window's columns come, when the models are named, ephemeris and declination_model, and
+// with a zone the grid columns (grid_convergence_deg, true_north_direction_deg,
+// reference_grid_bearing_deg, x_north_m, y_east_m).
+enum class ColumnSet { kWindow, kModels, kModelsAndGrid };
+// The set for the settings (a zone in a batch's own column counts as a zone).
+ColumnSet ColumnSetFor(const ModelSettings& settings, bool zoneColumn = false);
 enum class ColumnKind { kText, kNumber, kCodes };
 struct OutputColumn {
   std::string_view name;
@@ -74,14 +95,16 @@ struct OutputColumn {
   // readings the engine writes need not be.
   bool echoesInput = false;
 };
-const std::vector<OutputColumn>& OutputColumns();
+const std::vector<OutputColumn>& OutputColumns(ColumnSet set = ColumnSet::kWindow);
 
 // The header line of the CSV output (without line end).
-std::string CsvOutputHeader();
+std::string CsvOutputHeader(ColumnSet set = ColumnSet::kWindow);
 // Appends one result as a CSV row with its LF.
-void AppendCsvRow(const ObservationResult& result, std::string& out);
+void AppendCsvRow(const ObservationResult& result, std::string& out,
+                  ColumnSet set = ColumnSet::kWindow);
 // Appends one result as a JSON object on one line with its LF; with `withLine` the object
 // begins with the record's line number.
-void AppendJsonLine(const ObservationResult& result, bool withLine, std::string& out);
+void AppendJsonLine(const ObservationResult& result, bool withLine, std::string& out,
+                    ColumnSet set = ColumnSet::kWindow);
 
 }  // namespace azimira

@@ -5,12 +5,12 @@
 // binary digits of 2/pi (Payne-Hanek) beyond. The x87 instructions' own reduction uses a
 // 66-bit pi and drifts for large arguments (24 units in the last place at 1165), and
 // MinGW-w64's sinl does not reduce 2^63 and more at all, so neither takes part: sine and
-// cosine of r come from their series, tangent from fptan on r.hi (below pi/4, where it needs
-// no reduction), each with a first-order term for r.lo; arguments up to pi/4 go to fsin, fcos
-// and fptan straight. The results lie within one unit in the last place of the exact values
-// (checked against a table worked out at high precision); they are not correctly rounded. An
-// infinity gives a NaN with the invalid flag, a NaN stays a NaN; no finite argument raises
-// the division-by-zero, invalid or overflow flag. Elsewhere the C library's functions stand in.
+// cosine of r come from their series with a first-order term for r.lo, tangent from their
+// quotient carried to more bits; arguments up to pi/4 go to fsin, fcos and fptan straight. The
+// results lie within one unit in the last place of the exact values (checked against a table worked
+// out at high precision); they are not correctly rounded. An infinity gives a NaN with the invalid
+// flag, a NaN stays a NaN; no finite argument raises the division-by-zero, invalid or overflow
+// flag. Elsewhere the C library's functions stand in.
 #pragma once
 
 #include <cmath>
@@ -132,55 +132,136 @@ struct SinCos {
 inline constexpr double kSinOfSin[4] = {1.0, 0.0, -1.0, 0.0};
 inline constexpr double kSinOfCos[4] = {0.0, 1.0, 0.0, -1.0};
 
-// tan(hi + lo).
-inline long double TanOf(const Reduced& r) {
-  const long double t = X87Tan(r.hi);
-  return t + r.lo * (1.0L + t * t);
+// Exact products and sums (Dekker, Knuth): a b = p + e and a + b = s + e exactly.
+struct Pair {
+  long double high;
+  long double low;
+};
+inline Pair ExactProduct(long double a, long double b) {
+  const long double c = 0x1.00000002p32;  // 2^32 + 1 splits a significand in halves
+  const long double ac = c * a, bc = c * b;
+  const long double ah = ac - (ac - a), al = a - ah;
+  const long double bh = bc - (bc - b), bl = b - bh;
+  const long double p = a * b;
+  return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+inline Pair ExactSum(long double a, long double b) {
+  const long double s = a + b;
+  const long double bs = s - a;
+  return {s, (a - (s - bs)) + (b - bs)};
 }
 
-// 1 / tan(hi + lo): the quotient's rounding error is taken back with an exact product
-// (Dekker), so that only the instruction's own error is left.
-inline long double CotOf(const Reduced& r) {
-  const long double t = X87Tan(r.hi);
-  const long double q = 1.0L / t;
-  const long double qt = q * t;
-  const long double c = 0x1.00000002p32L;  // 2^32 + 1 splits a significand in halves
-  const long double qc = c * q, tc = c * t;
-  const long double qh = qc - (qc - q), ql = q - qh;
-  const long double th = tc - (tc - t), tl = t - th;
-  const long double qtError = ((qh * th - qt) + qh * tl + ql * th) + ql * tl;
-  // 1 - q (t + lo (1 + t^2)), then q (1 + that).
-  const long double residual = ((1.0L - qt) - qtError) - q * r.lo * (1.0L + t * t);
-  return q + q * residual;
+// tan(hi + lo) and 1 / tan(hi + lo) as quotients of the two series, sin and cos carried to
+// more bits than a long double (a pair each) and the quotient's rounding taken back, so that
+// the result is about half a unit from the exact value. Tangent is called far less often than
+// sine and cosine, so this may cost more; fptan alone is up to a unit off, and its reciprocal
+// near the poles more.
+inline long double TanOrCot(const Reduced& r, bool cotangent) {
+  const long double z = r.hi * r.hi;
+  const long double z2 = z * z;
+  const long double z4 = z2 * z2;
+  const long double sinRest = (kSinRest[0] + kSinRest[1] * z) +
+                              z2 * (kSinRest[2] + kSinRest[3] * z) +
+                              z4 * ((kSinRest[4] + kSinRest[5] * z) + z2 * kSinRest[6]);
+  const long double cosRest = (kCosRest[0] + kCosRest[1] * z) +
+                              z2 * (kCosRest[2] + kCosRest[3] * z) +
+                              z4 * ((kCosRest[4] + kCosRest[5] * z) + z2 * kCosRest[6]);
+  const long double p = (kSin3 + kSin5 * z) + z2 * sinRest;
+  const long double q = (kCos4 + kCos6 * z) + z2 * cosRest;
+  // sin = hi + (hi z p + lo (1 - z/2)), the sum kept exact.
+  const Pair sin = ExactSum(r.hi, r.hi * z * p + r.lo * (1.0L - 0.5L * z));
+  // cos = 1 - hi^2/2 + z^2 q - hi lo, with hi^2 and 1 - hi^2/2 exact.
+  const Pair square = ExactProduct(r.hi, r.hi);
+  const Pair w = ExactSum(1.0L, -0.5L * square.high);
+  const Pair cos =
+      ExactSum(w.high, w.low - 0.5L * square.low + (square.high * square.high * q - r.hi * r.lo));
+  const Pair& top = cotangent ? cos : sin;
+  const Pair& bottom = cotangent ? sin : cos;
+  const long double quotient = top.high / bottom.high;
+  const Pair back = ExactProduct(quotient, bottom.high);
+  const long double residual =
+      ((top.high - back.high) - back.low) + top.low - quotient * bottom.low;
+  return quotient + residual / bottom.high;
 }
+
+// sin r (which = 0) or cos r (which = 1) of hi + lo, one series only.
+[[gnu::always_inline]] inline long double SinOrCosOf(const Reduced& r, unsigned which) {
+  const long double z = r.hi * r.hi;
+  const long double z2 = z * z;
+  const long double z4 = z2 * z2;
+  if (which == 0) {
+    const long double rest = (kSinRest[0] + kSinRest[1] * z) +
+                             z2 * (kSinRest[2] + kSinRest[3] * z) +
+                             z4 * ((kSinRest[4] + kSinRest[5] * z) + z2 * kSinRest[6]);
+    const long double p = (kSin3 + kSin5 * z) + z2 * rest;
+    return r.hi + (r.hi * z * p + r.lo * (1.0L - 0.5L * z));
+  }
+  const long double rest = (kCosRest[0] + kCosRest[1] * z) + z2 * (kCosRest[2] + kCosRest[3] * z) +
+                           z4 * ((kCosRest[4] + kCosRest[5] * z) + z2 * kCosRest[6]);
+  const long double q = (kCos4 + kCos6 * z) + z2 * rest;
+  const long double halfZ = 0.5L * z;
+  const long double w = 1.0L - halfZ;
+  return w + (((1.0L - w) - halfZ) + (z * z * q - r.hi * r.lo));
+}
+
+inline constexpr double kSignOf[4] = {1.0, 1.0, -1.0, -1.0};
 
 }  // namespace trigonometry
 
-// The quadrant picks sin or cos of r and the sign without a branch: quadrants come in no
-// order a predictor could learn.
 [[gnu::always_inline]] inline long double Sin(long double x) {
   if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Sin(x);
   const trigonometry::Reduced r = trigonometry::Reduce(x);
-  const trigonometry::SinCos v = trigonometry::SinCosOf(r);
-  return v.sin * trigonometry::kSinOfSin[r.quadrant] + v.cos * trigonometry::kSinOfCos[r.quadrant];
+  return trigonometry::SinOrCosOf(r, r.quadrant & 1u) * trigonometry::kSignOf[r.quadrant];
 }
 
-// cos x = sin(x + pi/2): the quadrant one on.
 [[gnu::always_inline]] inline long double Cos(long double x) {
   if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Cos(x);
   const trigonometry::Reduced r = trigonometry::Reduce(x);
-  const trigonometry::SinCos v = trigonometry::SinCosOf(r);
   const unsigned q = (r.quadrant + 1u) & 3u;
-  return v.sin * trigonometry::kSinOfSin[q] + v.cos * trigonometry::kSinOfCos[q];
+  return trigonometry::SinOrCosOf(r, q & 1u) * trigonometry::kSignOf[q];
 }
 
 inline long double Tan(long double x) {
   if (fabsl(x) <= trigonometry::kQuarterPi) return trigonometry::X87Tan(x);
   const trigonometry::Reduced r = trigonometry::Reduce(x);
-  if (!(r.quadrant & 1u)) return trigonometry::TanOf(r);
-  return -trigonometry::CotOf(r);
+  const bool odd = r.quadrant & 1u;
+  const long double t = trigonometry::TanOrCot(r, odd);
+  return odd ? -t : t;
+}
+
+// Arc tangent and arc sine from the x87 fpatan, the same on every x86 platform: glibc's atanl
+// and asinl and MinGW-w64's differ in the last place now and then, which can show in the
+// last digit of a stored double. fpatan lies within a unit of the exact value.
+inline long double Atan(long double x) {
+  long double r;
+  asm("fpatan" : "=t"(r) : "0"(1.0L), "u"(x) : "st(1)");
+  return r;
+}
+// asin x = atan2(x, c) with c = sqrt(1 - x^2). An error in c goes into the result whole, so
+// 1 - x^2 is formed exactly and c carried to more bits: c0 + dc, and atan2(x, c0 + dc) =
+// atan2(x, c0) - x dc to first order (x^2 + c^2 = 1). Beyond [-1, 1] the square root is an
+// invalid operation and gives a NaN, as asinl does.
+inline long double Asin(long double x) {
+  const trigonometry::Pair square = trigonometry::ExactProduct(x, x);
+  const trigonometry::Pair rest = trigonometry::ExactSum(1.0L, -square.high);
+  const long double low = rest.low - square.low;
+  const long double c0 = sqrtl(rest.high);
+  long double dc = 0.0L;
+  if (c0 > 0.0L) {
+    const trigonometry::Pair c0Square = trigonometry::ExactProduct(c0, c0);
+    dc = (((rest.high - c0Square.high) - c0Square.low) + low) / (2.0L * c0);
+  }
+  long double r;
+  asm("fpatan" : "=t"(r) : "0"(c0), "u"(x) : "st(1)");
+  return r - x * dc;
 }
 #else
+inline long double Atan(long double x) {
+  return atanl(x);
+}
+inline long double Asin(long double x) {
+  return asinl(x);
+}
 inline long double Sin(long double x) {
   return sinl(x);
 }

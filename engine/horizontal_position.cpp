@@ -51,9 +51,9 @@ SolarSolution ComputeAzimuth(const SolarObservation& observation, const TimeArgu
     // The sign of q is decided before anything is divided by it.
     const long double sinH = Sin(hourAngle);
     if (q > 0) {
-      s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)), watch);
+      s.azimuth = StoreChecked(Degrees(Atan(-Cos(delta) * sinH / q)), watch);
     } else if (q < 0) {
-      s.azimuth = StoreChecked(Degrees(atanl(-Cos(delta) * sinH / q)) + 180.0L, watch);
+      s.azimuth = StoreChecked(Degrees(Atan(-Cos(delta) * sinH / q)) + 180.0L, watch);
     } else {
       s.azimuth = sinH > 0 ? -90.0 : (sinH < 0 ? 90.0 : 0.0);
       watch.CheckStep();
@@ -75,7 +75,7 @@ SolarSolution ComputeAltitude(const SolarObservation& observation,
     const long double h = Radians(hourAngle);
 
     s.geometricAltitude =
-        StoreChecked(Degrees(asinl(Sin(delta) * Sin(phi) + Cos(delta) * Cos(phi) * Cos(h))), watch);
+        StoreChecked(Degrees(Asin(Sin(delta) * Sin(phi) + Cos(delta) * Cos(phi) * Cos(h))), watch);
 
     // Refraction, r = 0.0167° / tan(h0 + 8.6 / (h0 + 4.4)), the tangent's argument in
     // degrees (8.6° is 0.15009831567151234 rad). This is Bennett's cotangent form, whose

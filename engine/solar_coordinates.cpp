@@ -93,7 +93,7 @@ SolarCoordinates ComputeSolarCoordinates(double T) {
     // R is exactly 0 only at λ = 0, the equinox, where α is 0, so there R = 0 is taken with the
     // positive values (adding 180 would put the sun on the opposite side of the sky). In the
     // second half tan λ never vanishes in this arithmetic, so R = 0 cannot arise there.
-    const double R = StoreChecked(atanl(Tan(lambdaRad) * Cos(epsilonRad)) * 180.0L / kPi, watch);
+    const double R = StoreChecked(Atan(Tan(lambdaRad) * Cos(epsilonRad)) * 180.0L / kPi, watch);
     const long double r = R;
     if (c.eclipticLongitude < 180) {
       c.rightAscension = R >= 0 ? R : StoreChecked(r + 180.0L, watch);
@@ -101,7 +101,7 @@ SolarCoordinates ComputeSolarCoordinates(double T) {
       c.rightAscension = StoreChecked(R > 0 ? r + 180.0L : r + 360.0L, watch);
     }
 
-    c.declination = StoreChecked(asinl(Sin(lambdaRad) * Sin(epsilonRad)) * 180.0L / kPi, watch);
+    c.declination = StoreChecked(Asin(Sin(lambdaRad) * Sin(epsilonRad)) * 180.0L / kPi, watch);
     return c;
   });
 }

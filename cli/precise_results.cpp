@@ -1,0 +1,105 @@
+#include "precise_results.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "geomagnetic_field.h"
+
+namespace azimira {
+
+namespace {
+
+constexpr double kJstOffsetHours = 9;
+
+double Reduced(double degrees) {
+  double r = std::fmod(degrees, 360.0);
+  if (r < 0) r += 360.0;
+  return r >= 360.0 ? 0.0 : r;
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DayOfYear(int year, int month, int day) {
+  static constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+  return kBefore[month - 1] + day + (month > 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+}  // namespace
+
+std::string_view EphemerisName(EphemerisKind choice) {
+  return choice == EphemerisKind::Precise ? "precise" : "builtin";
+}
+
+std::string_view DeclinationModelName(DeclinationModel model) {
+  return model == DeclinationModel::Igrf14 ? "igrf14" : "estimate";
+}
+
+double DecimalYear(const ReadObservation& o) {
+  // Hours of the UTC day; a negative count falls into the year's earlier days.
+  const double hours = o.hour + o.minute / 60.0 + o.second / 3600.0 - kJstOffsetHours;
+  const double days = DayOfYear(o.year, o.month, o.day) - 1 + hours / 24.0;
+  const double length = IsLeapYear(o.year) ? 366 : 365;
+  if (days < 0) {
+    const double previous = IsLeapYear(o.year - 1) ? 366 : 365;
+    return o.year - 1 + (days + previous) / previous;
+  }
+  return o.year + days / length;
+}
+
+ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObservation& o,
+                                 std::optional<double> estimatedDeclination) {
+  ModelResults r;
+  r.trueNorth = o.builtInTrueNorth;
+  r.azimuth = o.builtInAzimuth;
+  r.altitude = o.builtInAltitude;
+  if (settings.ephemeris == EphemerisKind::Precise) {
+    PreciseObservation p;
+    p.year = o.year;
+    p.month = o.month;
+    p.day = o.day;
+    p.hour = o.hour;
+    p.minute = o.minute;
+    p.second = o.second;
+    p.utcOffsetHours = kJstOffsetHours;
+    p.latitude = o.latitude;
+    p.longitude = o.longitude;
+    p.height = settings.height;
+    p.dut1 = settings.dut1;
+    p.refraction = settings.refraction;
+    p.pressure = settings.pressure;
+    p.temperature = settings.temperature;
+    const PrecisePosition sun = ComputePreciseSun(p);
+    r.azimuth = sun.azimuth;
+    r.altitude = sun.altitude;
+    r.trueNorth = Reduced(sun.azimuth + o.referenceAngle);
+  }
+
+  if (estimatedDeclination) {
+    r.declination = estimatedDeclination;
+    if (settings.declinationModel == DeclinationModel::Igrf14) {
+      const IgrfDeclination d = ComputeIgrfDeclination(o.latitude, o.longitude, DecimalYear(o));
+      r.declination = d.declination;
+      if (d.outsideModelYears) {
+        r.notes.push_back({"igrf-outside-years",
+                           "the date lies outside IGRF-14's years 1900 to 2030: the declination "
+                           "is carried beyond the model and means little"});
+      } else if (d.predicted) {
+        r.notes.push_back({"igrf-predicted",
+                           "the date lies past IGRF-14's last definitive epoch (2020.0): the "
+                           "declination rests on the model's provisional 2025 field and "
+                           "predicted change"});
+      }
+    }
+  }
+
+  if (settings.zone) {
+    const GridPosition g = ComputeGridPosition(*settings.zone, o.latitude, o.longitude);
+    r.grid = g;
+    r.referenceGridBearing = Reduced(r.trueNorth + g.trueNorthDirection);
+  }
+  return r;
+}
+
+}  // namespace azimira

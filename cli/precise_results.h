@@ -1,0 +1,80 @@
+// The choices of azimira-cli beyond the window's computation: the ephemeris (built-in or
+// precise), the declination model (estimate or IGRF-14) and a plane rectangular zone, and
+// the results they give for one observation.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid_north.h"
+#include "precise_sun.h"
+
+namespace azimira {
+
+enum class EphemerisKind { BuiltIn, Precise };
+enum class DeclinationModel { Estimate, Igrf14 };
+
+// The names on the command line and in the output.
+std::string_view EphemerisName(EphemerisKind choice);           // "builtin", "precise"
+std::string_view DeclinationModelName(DeclinationModel model);  // "estimate", "igrf14"
+
+struct ModelSettings {
+  EphemerisKind ephemeris = EphemerisKind::BuiltIn;
+  double dut1 = 0;    // UT1 - UTC, seconds
+  double height = 0;  // metres above the ellipsoid
+  Refraction refraction = Refraction::None;
+  double pressure = 1013.25;  // hPa
+  double temperature = 15;    // degrees Celsius
+  DeclinationModel declinationModel = DeclinationModel::Estimate;
+  std::optional<int> zone;  // 1..19
+  // Some model option was given: the output then names the models (columns ephemeris and
+  // declination_model, and the grid columns with a zone). Without, it is the window's.
+  bool named = false;
+};
+
+// One observation as the calculation core read it: the clock (JST) and degrees.
+struct ReadObservation {
+  int year = 2000;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  double second = 0;
+  double latitude = 0;
+  double longitude = 0;
+  double referenceAngle = 0;
+  double builtInTrueNorth = 0;  // N of the built-in ephemeris, not reduced
+  double builtInAzimuth = 0;
+  double builtInAltitude = 0;
+};
+
+// A remark on a result, with a short code for the notes column.
+struct ModelNote {
+  std::string code;
+  std::string text;
+};
+
+// The results of the chosen models, degrees and metres.
+struct ModelResults {
+  double trueNorth = 0;  // N = A + reference angle (precise: reduced to [0, 360))
+  double azimuth = 0;
+  double altitude = 0;
+  std::optional<double> declination;           // when asked for, west positive
+  std::optional<GridPosition> grid;            // with a zone
+  std::optional<double> referenceGridBearing;  // N + 真北方向角, [0, 360)
+  std::vector<ModelNote> notes;
+};
+
+// The results for the settings. `declination` is the built-in estimate when asked for (the
+// core computes it with the box ticked) and is replaced by IGRF-14 when that model is chosen.
+// Throws PreciseInputError or std::invalid_argument with an English message for an
+// observation the chosen models cannot take.
+ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObservation& observation,
+                                 std::optional<double> estimatedDeclination);
+
+// The observation's moment as a year with its fraction (UTC), for IGRF-14.
+double DecimalYear(const ReadObservation& observation);
+
+}  // namespace azimira

@@ -1,0 +1,266 @@
+// azimira-cli with the precise sun, IGRF-14 and a plane rectangular zone: the options reach
+// the models, the output names them, and wrong or misplaced options are usage errors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "angle_presentation.h"
+#include "batch.h"
+#include "command_line.h"
+#include "geomagnetic_field.h"
+#include "grid_north.h"
+#include "precise_results.h"
+#include "precise_sun.h"
+
+namespace azimira {
+namespace {
+
+struct CliRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(std::vector<const char*> arguments, const std::string& input = "") {
+  arguments.insert(arguments.begin(), "azimira-cli");
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out,
+                                  err, std::time(nullptr));
+  return {code, out.str(), err.str()};
+}
+
+// 2025-10-15 09:30:15.25 JST at 35°40′ N, 139°45′ E, reference angle 10°30′.
+const std::vector<const char*> kObservation = {
+    "--date", "2025-10-15", "--time", "09:30:15.25", "--lat",        "35:40:0",
+    "--lon",  "139:45:0",   "--ref",  "10:30:0",     "--declination"};
+constexpr double kLatitude = 35.0 + 40.0 / 60.0;
+constexpr double kLongitude = 139.75;
+
+std::vector<const char*> With(std::vector<const char*> more) {
+  std::vector<const char*> arguments = kObservation;
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+double Reduced(double degrees) {
+  const double r = std::fmod(degrees, 360.0);
+  return r < 0 ? r + 360.0 : r;
+}
+
+// Every value of the JSON object is the model's own for the same observation: the sun with
+// the clock's fraction, DUT1, height and refraction; N = A + reference angle; IGRF-14 for the
+// date; the zone's grid position and N + 真北方向角.
+TEST(ModelOptions, JsonCarriesTheChosenModelsResults) {
+  const CliRun run =
+      Cli(With({"--format", "json", "--ephemeris", "precise", "--dut1", "-0.3", "--height", "250",
+                "--refraction", "standard", "--pressure", "980", "--temperature", "22",
+                "--declination-model", "igrf14", "--zone", "9"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const nlohmann::json j = nlohmann::json::parse(run.out);
+
+  PreciseObservation o;
+  o.year = 2025, o.month = 10, o.day = 15, o.hour = 9, o.minute = 30, o.second = 15.25;
+  o.latitude = kLatitude, o.longitude = kLongitude, o.height = 250, o.dut1 = -0.3;
+  o.refraction = Refraction::Standard, o.pressure = 980, o.temperature = 22;
+  const PrecisePosition sun = ComputePreciseSun(o);
+  EXPECT_EQ(j["ephemeris"], "precise");
+  EXPECT_EQ(j["declination_model"], "igrf14");
+  EXPECT_DOUBLE_EQ(j["sun_azimuth_deg"].get<double>(), sun.azimuth);
+  EXPECT_DOUBLE_EQ(j["sun_altitude_deg"].get<double>(), sun.altitude);
+  const double trueNorth = Reduced(sun.azimuth + 10.5);
+  EXPECT_NEAR(j["true_north_deg"].get<double>(), trueNorth, 1e-12);
+
+  ReadObservation read;
+  read.year = 2025, read.month = 10, read.day = 15, read.hour = 9, read.minute = 30;
+  read.second = 15.25;
+  const double year = DecimalYear(read);
+  EXPECT_NEAR(year, 2025.0 + (287 + (30.0 / 60 + 15.25 / 3600) / 24) / 365, 1e-12);
+  EXPECT_DOUBLE_EQ(j["magnetic_declination_deg"].get<double>(),
+                   ComputeIgrfDeclination(kLatitude, kLongitude, year).declination);
+
+  const GridPosition grid = ComputeGridPosition(9, kLatitude, kLongitude);
+  EXPECT_DOUBLE_EQ(j["grid_convergence_deg"].get<double>(), grid.convergence);
+  EXPECT_DOUBLE_EQ(j["true_north_direction_deg"].get<double>(), -grid.convergence);
+  EXPECT_NEAR(j["reference_grid_bearing_deg"].get<double>(), Reduced(trueNorth - grid.convergence),
+              1e-12);
+  EXPECT_DOUBLE_EQ(j["x_north_m"].get<double>(), grid.x);
+  EXPECT_DOUBLE_EQ(j["y_east_m"].get<double>(), grid.y);
+  // The readings are the chosen values, and 2025 is past the definitive epochs.
+  EXPECT_EQ(j["sun_azimuth"], MakeAngleReading(sun.azimuth).text);
+  EXPECT_EQ(j["true_north_angle"], MakeAngleReading(j["true_north_deg"].get<double>()).text);
+  EXPECT_EQ(j["notes"], nlohmann::json::array({"igrf-predicted"}));
+}
+
+// Without a model option the output is the window's, key for key; naming the built-in
+// ephemeris gives the same numbers and adds the model keys.
+TEST(ModelOptions, DefaultsAreTheWindowsResults) {
+  const CliRun window = Cli(With({"--format", "json"}));
+  const CliRun named =
+      Cli(With({"--format", "json", "--ephemeris", "builtin", "--declination-model", "estimate"}));
+  ASSERT_EQ(window.exitCode, 0);
+  ASSERT_EQ(named.exitCode, 0);
+  nlohmann::json w = nlohmann::json::parse(window.out);
+  nlohmann::json n = nlohmann::json::parse(named.out);
+  EXPECT_FALSE(w.contains("ephemeris"));
+  EXPECT_EQ(n["ephemeris"], "builtin");
+  EXPECT_EQ(n["declination_model"], "estimate");
+  n.erase("ephemeris");
+  n.erase("declination_model");
+  EXPECT_EQ(w, n);
+}
+
+// The text report gains the models' lines only when they are asked for.
+TEST(ModelOptions, TextReportNamesTheModelsAndGridNorth) {
+  const CliRun run =
+      Cli(With({"--ephemeris", "precise", "--declination-model", "igrf14", "--zone", "9"}));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("天体暦：精密（ERFA、DUT1 0 秒、大気差なし）\n"), std::string::npos);
+  EXPECT_NE(run.out.find("磁気偏角のモデル：IGRF-14\n"), std::string::npos);
+  EXPECT_NE(run.out.find("平面直角座標：第IX系　X "), std::string::npos);
+  EXPECT_NE(run.out.find("真北方向角："), std::string::npos);
+  EXPECT_NE(run.out.find("基準点の方向角："), std::string::npos);
+  EXPECT_NE(run.err.find("last definitive epoch (2020.0)"), std::string::npos) << run.err;
+  EXPECT_EQ(Cli(kObservation).out.find("天体暦"), std::string::npos);
+}
+
+TEST(ModelOptions, WrongOrMisplacedOptionsAreUsageErrors) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> options;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"DUT1 with the built-in sun", {"--dut1", "0.2"}, "--dut1: is for the precise sun"},
+      {"height with the built-in sun", {"--height", "10"}, "--height: is for the precise sun"},
+      {"pressure without refraction",
+       {"--ephemeris", "precise", "--pressure", "900"},
+       "--pressure: is for standard refraction"},
+      {"DUT1 not a number", {"--ephemeris", "precise", "--dut1", "0,2"}, "'0,2' is not a number"},
+      {"height not finite", {"--ephemeris", "precise", "--height", "inf"}, "'inf' is not"},
+      {"zone 0", {"--zone", "0"}, "--zone: '0' is not a zone"},
+      {"zone 20", {"--zone", "20"}, "--zone: '20' is not a zone"},
+      {"zone with a fraction", {"--zone", "9.5"}, "--zone: '9.5' is not a zone"},
+      {"unknown ephemeris", {"--ephemeris", "vsop"}, "--ephemeris"},
+      {"unknown declination model", {"--declination-model", "wmm"}, "--declination-model"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli(With(c.options));
+    EXPECT_EQ(run.exitCode, 2) << c.name;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << ": " << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.name;
+  }
+}
+
+// What the precise sun cannot take is a bad input, not a warning: a latitude beyond 90°.
+TEST(ModelOptions, PreciseSunRejectsALatitudeBeyondTheEarth) {
+  std::vector<const char*> arguments = {"--date", "2025-10-15", "--time", "09:30:00",    "--lat",
+                                        "91",     "--lon",      "139",    "--ephemeris", "precise"};
+  const CliRun run = Cli(arguments);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("latitude is beyond 90 degrees"), std::string::npos) << run.err;
+}
+
+const std::string kHeader =
+    "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,ref_deg,ref_min,ref_sec,"
+    "declination";
+
+// A batch's own dut1 and zone columns, in either order, override the command line's; an
+// empty field takes it; the grid columns follow the window's and the models' columns.
+TEST(ModelOptions, BatchTakesItsOwnDut1AndZoneColumns) {
+  const std::string input = kHeader + ",zone,dut1\n" +
+                            "2025-10-15,09:30:00,35,40,0,139,45,0,0,0,0,1,9,0.4\n" +
+                            "2025-10-15,09:30:00,35,40,0,139,45,0,0,0,0,1,,\n" +
+                            "2025-10-15,09:30:00,35,40,0,139,45,0,0,0,0,1,20,\n" +
+                            "2025-10-15,09:30:00,35,40,0,139,45,0,0,0,0,1,9,x\n";
+  const CliRun run =
+      Cli({"--batch", "-", "--format", "jsonl", "--ephemeris", "precise", "--zone", "10"}, input);
+  EXPECT_EQ(run.exitCode, 1);
+  std::istringstream lines(run.out);
+  std::vector<nlohmann::json> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(rows.size(), 4u);
+
+  PreciseObservation o;
+  o.year = 2025, o.month = 10, o.day = 15, o.hour = 9, o.minute = 30;
+  o.latitude = kLatitude, o.longitude = kLongitude, o.dut1 = 0.4;
+  EXPECT_DOUBLE_EQ(rows[0]["sun_azimuth_deg"].get<double>(), ComputePreciseSun(o).azimuth);
+  EXPECT_DOUBLE_EQ(rows[0]["x_north_m"].get<double>(),
+                   ComputeGridPosition(9, kLatitude, kLongitude).x);
+  o.dut1 = 0;
+  EXPECT_DOUBLE_EQ(rows[1]["sun_azimuth_deg"].get<double>(), ComputePreciseSun(o).azimuth);
+  EXPECT_DOUBLE_EQ(rows[1]["x_north_m"].get<double>(),
+                   ComputeGridPosition(10, kLatitude, kLongitude).x);
+  EXPECT_EQ(rows[2]["message"],
+            "azimira-cli: line 4, column zone: '20' is not a zone number "
+            "from 1 to 19");
+  EXPECT_EQ(rows[3]["message"],
+            "azimira-cli: line 5, column dut1: 'x' is not a number of "
+            "seconds");
+  EXPECT_TRUE(rows[2]["x_north_m"].is_null());
+}
+
+TEST(ModelOptions, BatchHeaderAndColumnsOfTheModels) {
+  const std::string row = "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,0";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<const char*> options;
+    int exitCode;
+    std::string expected;  // the output's first line, or the start of the error
+  };
+  const Case cases[] = {
+      {"window's columns without a model option",
+       kHeader + "\n" + row + "\n",
+       {},
+       0,
+       "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
+       "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes"},
+      {"model columns with one",
+       kHeader + "\n" + row + "\n",
+       {"--declination-model", "igrf14"},
+       0,
+       "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
+       "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes,"
+       "ephemeris,declination_model"},
+      {"grid columns with a zone column",
+       kHeader + ",zone\n" + row + ",9\n",
+       {},
+       0,
+       "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
+       "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes,"
+       "ephemeris,declination_model,grid_convergence_deg,true_north_direction_deg,"
+       "reference_grid_bearing_deg,x_north_m,y_east_m"},
+      {"a column twice",
+       kHeader + ",zone,zone\n" + row + ",9,9\n",
+       {},
+       2,
+       "azimira-cli: --batch: wrong header line"},
+      {"an unknown column",
+       kHeader + ",height\n" + row + ",9\n",
+       {},
+       2,
+       "azimira-cli: --batch: wrong header line"},
+      {"dut1 with the built-in sun", kHeader + ",dut1\n" + row + ",0.1\n", {}, 1, "status,"},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> arguments = {"--batch", "-"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const CliRun run = Cli(arguments, c.input);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err;
+    const std::string& shown = c.exitCode == 2 ? run.err : run.out;
+    EXPECT_EQ(shown.substr(0, c.expected.size()), c.expected) << c.name << ": " << shown;
+  }
+  const CliRun builtInDut1 = Cli({"--batch", "-"}, kHeader + ",dut1\n" + row + ",0.1\n");
+  EXPECT_NE(builtInDut1.out.find("DUT1 is for the precise sun"), std::string::npos)
+      << builtInDut1.out;
+}
+
+}  // namespace
+}  // namespace azimira
