@@ -359,6 +359,10 @@ void FieldBookWindow::showHeader() {
   date_->setDate(QDate(h.date.year, h.date.month, h.date.day));
   ephemeris_->setCurrentIndex(h.ephemeris == EphemerisChoice::Precise ? 0 : 1);
   tolerance_->setText(Number(h.toleranceSeconds));
+  // Long texts are shown from their beginning.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    if (!e->hasFocus()) e->setCursorPosition(0);
+  }
   showingHeader_ = false;
 }
 
