@@ -168,7 +168,12 @@ FieldBookWindow::FieldBookWindow(std::unique_ptr<FieldBookServices> services, QW
   resize(1280, 720);
 }
 
-FieldBookWindow::~FieldBookWindow() = default;
+FieldBookWindow::~FieldBookWindow() {
+  // The model and its undo stack are destroyed after this window's own part: their last
+  // signals (the stack's cleanChanged) must not reach it.
+  disconnect(model_->undoStack(), nullptr, this, nullptr);
+  disconnect(model_, nullptr, this, nullptr);
+}
 
 QAction* FieldBookWindow::action(const char* name) const {
   return findChild<QAction*>(QString::fromLatin1(name));
