@@ -3,7 +3,9 @@
 #     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 #     -DAZIMIRA_BUILD_WINDOW=OFF -DAZIMIRA_BUILD_BENCHMARKS=OFF
 # Programs are linked statically so that each .exe runs on its own, and they run under Wine
-# (when it is installed) for ctest, gtest_discover_tests and add_test.
+# (when it is installed) for ctest, gtest_discover_tests and add_test. A build against a shared
+# Qt (scripts/windows-gui) sets AZIMIRA_MINGW_SHARED_RUNTIME=ON: the programs then use the
+# compiler's runtime DLLs, as Qt's DLLs do, and ship them beside the .exe.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -23,7 +25,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C runtime's own printf family cannot print long double; MinGW's ANSI stdio can.
 set(CMAKE_C_FLAGS_INIT "-D__USE_MINGW_ANSI_STDIO=1")
 set(CMAKE_CXX_FLAGS_INIT "-D__USE_MINGW_ANSI_STDIO=1")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+if(NOT AZIMIRA_MINGW_SHARED_RUNTIME)
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+endif()
 
 find_program(AZIMIRA_WINE NAMES wine wine64)
 if(AZIMIRA_WINE)

@@ -27,6 +27,9 @@
 #include "angle_presentation.h"
 #include "report.h"
 #include "time_argument.h"
+#ifdef Q_OS_WIN
+#include "platform/window_rect.h"
+#endif
 
 namespace azimira {
 
@@ -35,11 +38,20 @@ namespace {
 constexpr int kClientWidth = 474;
 constexpr int kClientHeight = 255;
 
-// The window's face: a plain sans whose digits are as wide as those of the designed 8-point
-// face (an ideographic face fills in the Japanese characters).
+// The window's face. On Windows it is the designed face, Tahoma, with the system's Japanese
+// interface face for the Japanese text: Yu Gothic UI (Windows 10 and later), Meiryo UI (Vista
+// to 8.1) or MS UI Gothic (XP), the first one installed; IPAGothic where none is (Wine).
+// Elsewhere it is a plain sans whose digits are as wide as those of the designed 8-point face,
+// with an ideographic face for the Japanese characters.
 QFont WindowFont(int pixelHeight) {
   QFont font;
+#ifdef Q_OS_WIN
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Yu Gothic UI"),
+                    QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic"),
+                    QStringLiteral("IPAGothic")});
+#else
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("IPAGothic")});
+#endif
   font.setPixelSize(pixelHeight);
   return font;
 }
@@ -82,7 +94,13 @@ QImage CompassView::CardAt(double ratio) const {
 void CompassView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const double ratio = devicePixelRatioF();
+  // Device pixels per pixel of what is painted on (the screen's backing store, or a picture
+  // taken of the window): the scale of the painter's device transform.
+  const QTransform device = painter.deviceTransform();
+  const double ratio =
+      device.isScaling() && !device.isRotating() && device.m11() == device.m22() && device.m11() > 0
+          ? device.m11()
+          : 1;
   if (ratio == 1) {
     painter.drawImage(QRect(0, 0, card_.width(), card_.height()), card_);
     return;
@@ -306,9 +324,11 @@ void TForm1::BuildControls() {
     widget->setObjectName(QStringLiteral("Label%1").arg(index + 1));
     widget->setTextFormat(Qt::PlainText);
     QFont face = WindowFont(pixels);
+#ifndef Q_OS_WIN
     // The unit marks of the designed face were a little wider than the window face's.
     if (caption.contains(QStringLiteral("  ")))
       face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
+#endif
     widget->setFont(face);
     if (colour.isValid()) {
       QPalette palette = widget->palette();
@@ -479,6 +499,14 @@ void TForm1::SetOuterSize(WindowOuterSize size) {
     pendingOuterSize_ = size;
     return;
   }
+#ifdef Q_OS_WIN
+  // On Windows the size is that of the Win32 window rectangle, which can differ from the
+  // toolkit's frame by a few pixels.
+  if (SetNativeWindowOuterSize(reinterpret_cast<void*>(winId()), size)) {
+    unframedOuterSize_.reset();
+    return;
+  }
+#endif
   const QSize frame = frameGeometry().size() - geometry().size();
   resize(size.width - frame.width(), size.height - frame.height());
   // A window manager may put its frame round the window only after it is shown; until a

@@ -1,6 +1,9 @@
 // Runs the built azimira-cli as a user would and compares its output byte for byte.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -221,5 +224,60 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"FullDiskBatch", kHeader + kNoon, "", "--batch @/rows.csv", "/dev/full", 3, "",
                     "azimira-cli: cannot write the output: " + kFull + "\n"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+// As a coprocess on pipes: each result line arrives while the program still waits for the
+// next input line (standard input stays open between the lines).
+TEST(Coprocess, AnswersEachLineBeforeTheNextIsWritten) {
+  int toChild[2];
+  int fromChild[2];
+  ASSERT_EQ(pipe(toChild), 0);
+  ASSERT_EQ(pipe(fromChild), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    dup2(toChild[0], 0);
+    dup2(fromChild[1], 1);
+    close(toChild[1]);
+    close(fromChild[0]);
+    execl(AZIMIRA_CLI_PATH, AZIMIRA_CLI_PATH, "--batch", "-", "--format", "jsonl",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(toChild[0]);
+  close(fromChild[1]);
+  // Reads up to the next line end, waiting at most 20 s for each piece.
+  std::string pending;
+  const auto readLine = [&]() -> std::string {
+    for (;;) {
+      const std::size_t end = pending.find('\n');
+      if (end != std::string::npos) {
+        std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        return line;
+      }
+      pollfd ready{fromChild[0], POLLIN, 0};
+      if (poll(&ready, 1, 20000) != 1) return "(no answer)";
+      char buffer[4096];
+      const ssize_t got = read(fromChild[0], buffer, sizeof buffer);
+      if (got <= 0) return "(closed)";
+      pending.append(buffer, static_cast<std::size_t>(got));
+    }
+  };
+  const auto send = [&](const std::string& text) {
+    ASSERT_EQ(write(toChild[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  };
+  send(kHeader);
+  send("2015-06-21,09:30:00,35,40,0,139,45,0,10,30,0,0\r\n");
+  EXPECT_EQ(readLine().rfind("{\"line\":2,\"status\":\"ok\"", 0), 0u);
+  send("2015-06-21,09:30:00,35,x,0,139,45,0,10,30,0,0\n");
+  EXPECT_EQ(readLine().rfind("{\"line\":3,\"status\":\"error\"", 0), 0u);
+  close(toChild[1]);
+  EXPECT_EQ(readLine(), "(closed)");
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(fromChild[0]);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
 
 }  // namespace

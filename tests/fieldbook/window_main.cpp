@@ -1,4 +1,5 @@
-// Runs the field book's window tests in a QApplication on the offscreen platform, in Japanese.
+// Runs the field book's window tests in a QApplication, in Japanese: on the offscreen platform
+// unless one is named, and on Windows on the windows platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 #include "translations.h"
 
 int main(int argc, char** argv) {
+#ifndef Q_OS_WIN
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QStandardPaths::setTestModeEnabled(true);
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("AzimiraTest"));

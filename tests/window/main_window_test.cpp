@@ -31,6 +31,9 @@
 #include "compass.h"
 #include "window_services.h"
 #include "worked_cases.h"
+#ifdef Q_OS_WIN
+#include "platform/window_rect.h"
+#endif
 
 namespace azimira {
 namespace {
@@ -289,6 +292,19 @@ TEST_F(Form, ListBoxHoldsTheDeltaTTableOnceAfterEveryReset) {
   EXPECT_TRUE(ok);
 }
 
+// The outer size the rule acts on: on Windows the Win32 window rectangle, elsewhere the
+// toolkit's frame.
+QSize OuterSize(QWidget& form) {
+#ifdef Q_OS_WIN
+  const std::optional<WindowOuterSize> rect =
+      NativeWindowOuterSize(reinterpret_cast<void*>(form.winId()));
+  if (!rect) return QSize();
+  return QSize(rect->width, rect->height);
+#else
+  return form.frameGeometry().size();
+#endif
+}
+
 TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
   struct Row {
     const char* name;
@@ -306,12 +322,11 @@ TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     // Under a window manager the frame may come a moment after the window is shown.
-    static_cast<void>(
-        QTest::qWaitFor([&] { return form.frameGeometry().size() == row.outer; }, 2000));
-    EXPECT_EQ(form.frameGeometry().size(), row.outer);
+    static_cast<void>(QTest::qWaitFor([&] { return OuterSize(form) == row.outer; }, 2000));
+    EXPECT_EQ(OuterSize(form), row.outer);
     form.resize(600, 400);
     QTest::mouseClick(form.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_EQ(form.frameGeometry().size(), row.outer) << "Clear undoes the user's resize";
+    EXPECT_EQ(OuterSize(form), row.outer) << "Clear undoes the user's resize";
   }
   RecordingServices keeps;
   keeps.version = OsVersion{5, 2};
@@ -319,6 +334,22 @@ TEST(FormSize, ResetAppliesTheSizeRuleToTheOuterFrame) {
   form.show();
   EXPECT_EQ(form.size(), QSize(474, 255));
 }
+
+#ifdef Q_OS_WIN
+// The program's own desktop services on the running Windows: the version it reports sizes the
+// Win32 window rectangle. AZIMIRA_EXPECTED_WINDOW_SIZE ("WIDTHxHEIGHT") names the size the
+// system under test must give (scripts/windows-gui sets Wine to several versions).
+TEST(FormSize, RunningWindowsSizesTheWin32Rectangle) {
+  const QString expected = qEnvironmentVariable("AZIMIRA_EXPECTED_WINDOW_SIZE");
+  if (expected.isEmpty()) GTEST_SKIP() << "no expected size named";
+  const QStringList parts = expected.split(QLatin1Char('x'));
+  ASSERT_EQ(parts.size(), 2) << expected.toStdString();
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(OuterSize(form), QSize(parts[0].toInt(), parts[1].toInt()));
+}
+#endif
 
 // --- Calculate ----------------------------------------------------------------------------------
 
@@ -479,7 +510,8 @@ TEST_F(Form, EnterInAFieldOrAPickerPressesCalculate) {
   Edit(9)->setFocus();
   QTest::keyClick(Edit(9), Qt::Key_Return);
   EXPECT_FALSE(PanelText(1).isEmpty());
-  EXPECT_EQ(PanelText(2), QStringLiteral("198°16′38.18″(198.2773)"));
+  // At noon the sun's azimuth is the noon example's, whatever the reference angle.
+  EXPECT_EQ(PanelText(2), QString::fromStdString(WorkedCaseNamed("tokyo-noon").azimuth));
 
   // What was typed in the picker counts: 09:30:00 gives the morning example.
   QTimeEdit* picker = TimePickerControl();
@@ -487,8 +519,9 @@ TEST_F(Form, EnterInAFieldOrAPickerPressesCalculate) {
   QTest::mouseClick(text, Qt::LeftButton, {}, OverCharacter(text, 0));
   QTest::keyClicks(picker, QStringLiteral("0930"));
   QTest::keyClick(picker, Qt::Key_Enter);
-  EXPECT_EQ(PanelText(1), QStringLiteral("114°27′51.3″(114.4642)"));
-  EXPECT_EQ(PanelText(2), QStringLiteral("103°57′51.3″(103.9642)"));
+  const WorkedCase& morning = WorkedCaseNamed("tokyo-0930");
+  EXPECT_EQ(PanelText(1), QString::fromStdString(morning.trueNorth));
+  EXPECT_EQ(PanelText(2), QString::fromStdString(morning.azimuth));
 
   Click(1);
   QTest::mouseClick(DatePickerControl()->findChild<QLineEdit*>(), Qt::LeftButton);
@@ -746,6 +779,24 @@ TEST_F(HelpCommand, DoesNothingWithoutAPage) {
   Click(3);
   EXPECT_TRUE(services.opened.empty());
   EXPECT_TRUE(services.errors.empty());
+}
+
+TEST_F(Form, OnADenserScreenTheCardIsDrawnAtItsResolutionAndCopiedAsDesigned) {
+  SetObservation(QDate(2015, 6, 21), QTime(9, 30, 0), false);
+  TypeFields({"35", "40", "0", "139", "45", "0", "10", "30", "0"});
+  Click(2);
+  QWidget* image = Control<QWidget>("Image1");
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const int side = static_cast<int>(200 * ratio);
+    QImage shown(side, side, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::gray);
+    image->render(&shown);
+    EXPECT_EQ(shown, CompassCardAt(ratio, CompassNeedles{114.4642, 103.9642}));
+  }
+  QTest::mouseDClick(image, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(200, 200));
 }
 
 TEST_F(Form, DoubleClickCopiesTheCardAsItStands) {

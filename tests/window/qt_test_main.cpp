@@ -1,10 +1,13 @@
-// Runs the window tests inside a QApplication on the offscreen platform.
+// Runs the window tests inside a QApplication: on the offscreen platform unless one is named,
+// and on Windows on the windows platform, the one a Windows build of Qt always has.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+#ifndef Q_OS_WIN
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

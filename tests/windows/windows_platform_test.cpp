@@ -1,4 +1,5 @@
-// The Windows half of the platform layer, run on Windows (or Wine).
+// The Windows half of the platform layer, run on Windows (or Wine): the version query, the size
+// rule for the version found, and the size of a native window's rectangle.
 //
 // Without settings the tests check that the version query answers and that the size rule gives
 // the known answer for the version found. scripts/windows-test sets Wine to several Windows
@@ -6,6 +7,7 @@
 //   AZIMIRA_EXPECTED_WINDOWS_VERSION  "major.minor" the query must report
 //   AZIMIRA_EXPECTED_WINDOW_SIZE      "WIDTHxHEIGHT", or "keep" when no rule matches
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,13 +16,14 @@
 
 #include "os_version.h"
 #include "shell_open.h"
+#include "window_rect.h"
 
 namespace azimira {
 namespace {
 
 // Kept so that the shell opener is linked (and its import from shell32 resolved) in this
 // program; it is never called: it would open a viewer.
-[[maybe_unused]] void (*volatile const linkedShellOpen)(void*,
+[[maybe_unused]] bool (*volatile const linkedShellOpen)(void*,
                                                         const std::wstring&) = &ShellOpenFile;
 
 std::string Text(std::optional<WindowOuterSize> size) {
@@ -69,6 +72,27 @@ TEST(WindowsVersionQuery, SizeRuleGetsTheQueriedVersion) {
   }
   ADD_FAILURE() << "Windows " << version->major << "." << version->minor
                 << " is not a known version; add its row";
+}
+
+// A framed top-level window (title bar, sizing border) takes the rule's sizes as its Win32
+// rectangle, kept where it stands; a window that is no window gives no size.
+TEST(NativeWindowRect, SizeSetIsTheRectanglesSize) {
+  HWND window = CreateWindowExW(0, L"STATIC", L"size", WS_OVERLAPPEDWINDOW, 30, 40, 200, 100,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(window, nullptr);
+  const WindowOuterSize rows[] = {{490, 292}, {481, 289}, {480, 281}};
+  for (const WindowOuterSize& size : rows) {
+    SCOPED_TRACE(Text(size));
+    ASSERT_TRUE(SetNativeWindowOuterSize(window, size));
+    EXPECT_EQ(Text(NativeWindowOuterSize(window)), Text(size));
+    RECT rect{};
+    ASSERT_TRUE(GetWindowRect(window, &rect));
+    EXPECT_EQ(rect.left, 30);
+    EXPECT_EQ(rect.top, 40);
+  }
+  DestroyWindow(window);
+  EXPECT_FALSE(NativeWindowOuterSize(nullptr).has_value());
+  EXPECT_FALSE(SetNativeWindowOuterSize(nullptr, {490, 292}));
 }
 
 }  // namespace
