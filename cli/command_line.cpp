@@ -48,7 +48,7 @@ constexpr const char* kFooter =
     "separator is there (a lone \".\" or \"-.\" reads as 0; a sign alone is not a number),\n"
     "then an optional exponent E or e with an optional sign and digits (an E with no digits\n"
     "reads as E0; each exponent digit is taken only while the exponent read before it is\n"
-    "below 500, so at most 4999: a longer exponent is not a number), then optional blanks.\n"
+    "below 500, so at most 4999: a larger exponent is not a number), then optional blanks.\n"
     "Nothing else: no tab, comma, full-width digit, hex, inf or nan.\n"
     "--date and --time take \"now\": the present moment on Japan's clock (UTC + 9 h),\n"
     "whatever the machine's time zone. Dates are real calendar dates from 1900-03-01 to\n"

@@ -22,7 +22,8 @@ reference point and the site's latitude and longitude give the sun's azimuth
 and altitude and the reference point's bearing from true north, and on request
 an estimate of the magnetic declination for Japan.
 
-The package holds the window program (in Japanese), azimira, and its
-command-line twin, azimira-cli, which also reads observations in batches from
-CSV files.")
+The package holds the window program (in Japanese), azimira, its command-line
+twin, azimira-cli, which also reads observations in batches from CSV files, and
+the field book, azimira-fieldbook, which reduces a set of pointings on the sun
+to one true bearing with its spread and prints the calculation book.")
 include(CPack)

@@ -100,38 +100,6 @@ inline constexpr double kCosRest[] = {
     0x1.a01a01a01a01ap-16, -0x1.27e4fb7789f5cp-22, 0x1.1eed8eff8d898p-29, -0x1.93974a8c07c9dp-37,
     0x1.ae7f3e733b81fp-45, -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62};
 
-struct SinCos {
-  long double sin;
-  long double cos;
-};
-[[gnu::always_inline]] inline SinCos SinCosOf(const Reduced& r) {
-  // Estrin's scheme: the powers of z side by side keep the chain of dependent operations
-  // short, which the x87 unit's latencies make worth it.
-  const long double z = r.hi * r.hi;
-  const long double z2 = z * z;
-  const long double z4 = z2 * z2;
-  const long double sinRest = (kSinRest[0] + kSinRest[1] * z) +
-                              z2 * (kSinRest[2] + kSinRest[3] * z) +
-                              z4 * ((kSinRest[4] + kSinRest[5] * z) + z2 * kSinRest[6]);
-  const long double cosRest = (kCosRest[0] + kCosRest[1] * z) +
-                              z2 * (kCosRest[2] + kCosRest[3] * z) +
-                              z4 * ((kCosRest[4] + kCosRest[5] * z) + z2 * kCosRest[6]);
-  const long double p = (kSin3 + kSin5 * z) + z2 * sinRest;
-  const long double q = (kCos4 + kCos6 * z) + z2 * cosRest;
-  const long double halfZ = 0.5L * z;
-  const long double sin = r.hi + (r.hi * z * p + r.lo * (1.0L - halfZ));
-  // 1 - z/2 rounded, and what its rounding lost, added back with the small terms.
-  const long double w = 1.0L - halfZ;
-  const long double cos = w + (((1.0L - w) - halfZ) + (z * z * q - r.hi * r.lo));
-  return {sin, cos};
-}
-
-// By quadrant, the factors of sin r and cos r that make sin x and cos x (one of them 0, so
-// the sum is exact). Doubles: the x87 unit stores and loads 80-bit values slowly, so the
-// choice is made by multiplying rather than by picking from memory.
-inline constexpr double kSinOfSin[4] = {1.0, 0.0, -1.0, 0.0};
-inline constexpr double kSinOfCos[4] = {0.0, 1.0, 0.0, -1.0};
-
 // Exact products and sums (Dekker, Knuth): a b = p + e and a + b = s + e exactly.
 struct Pair {
   long double high;

@@ -43,11 +43,12 @@ const char* FloatingPointFaultMessage(FloatingPointFaultKind kind) {
   switch (kind) {
     case FloatingPointFaultKind::DivisionByZero:
       return "0 による浮動小数点数除算";
-    case FloatingPointFaultKind::InvalidOperation:
-      return "不正な浮動小数点数演算命令";
     case FloatingPointFaultKind::Overflow:
       return "浮動小数点数のオーバーフロー";
+    case FloatingPointFaultKind::InvalidOperation:
+      break;
   }
+  // An invalid operation (and, defensively, a value outside the enumeration).
   return "不正な浮動小数点数演算命令";
 }
 

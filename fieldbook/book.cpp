@@ -51,6 +51,13 @@ std::optional<std::vector<std::string_view>> SplitParts(std::string_view text) {
   std::vector<std::string_view> parts;
   size_t start = 0, i = 0;
   while (i < text.size()) {
+    // No reading has more than three parts: a longer text is refused without splitting it all.
+    if (parts.size() > 3) return std::nullopt;
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if ((lead >= '0' && lead <= '9') || lead == '.') {
+      ++i;
+      continue;
+    }
     std::string_view mark;
     for (std::string_view m : kMarks) {
       if (text.substr(i, m.size()) == m) {
@@ -130,8 +137,6 @@ std::optional<double> ParseAngle(std::string_view text) {
 
 std::optional<double> ParseClockTime(std::string_view text) {
   text = Trim(text);
-  const auto parts = SplitParts(text);
-  if (!parts || parts->size() < 2) return std::nullopt;
   const auto value = ReadSexagesimal(text, 2, true);
   if (!value || *value >= 86400) return std::nullopt;
   return *value;

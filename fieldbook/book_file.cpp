@@ -32,6 +32,8 @@ const char* TargetName(Target t) {
 // Seconds since midnight with as many decimals as it carries, up to six.
 std::string ClockText(double seconds) {
   std::string text = FormatClockTime(seconds, 6);
+  // A time just before midnight must not round up to a 24:00:00 no reader takes.
+  if (text.starts_with("24:")) text = FormatClockTime(std::floor(seconds * 1e6) / 1e6, 6);
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text;
@@ -200,7 +202,8 @@ LoadResult ReadBookJson(const std::string& text) {
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& failure) {
+  } catch (const json::exception& failure) {
+    // A syntax error, or a number too large for a double (out_of_range).
     result.error = {LoadError::Kind::NotJson, failure.what(), 0};
     return result;
   }

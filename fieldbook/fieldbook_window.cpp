@@ -168,7 +168,12 @@ FieldBookWindow::FieldBookWindow(std::unique_ptr<FieldBookServices> services, QW
   resize(1280, 720);
 }
 
-FieldBookWindow::~FieldBookWindow() = default;
+FieldBookWindow::~FieldBookWindow() {
+  // The model and its undo stack are destroyed after this window's own part: their last
+  // signals (the stack's cleanChanged) must not reach it.
+  disconnect(model_->undoStack(), nullptr, this, nullptr);
+  disconnect(model_, nullptr, this, nullptr);
+}
 
 QAction* FieldBookWindow::action(const char* name) const {
   return findChild<QAction*>(QString::fromLatin1(name));
@@ -354,6 +359,10 @@ void FieldBookWindow::showHeader() {
   date_->setDate(QDate(h.date.year, h.date.month, h.date.day));
   ephemeris_->setCurrentIndex(h.ephemeris == EphemerisChoice::Precise ? 0 : 1);
   tolerance_->setText(Number(h.toleranceSeconds));
+  // Long texts are shown from their beginning.
+  for (QLineEdit* e : findChildren<QLineEdit*>()) {
+    if (!e->hasFocus()) e->setCursorPosition(0);
+  }
   showingHeader_ = false;
 }
 

@@ -13,6 +13,7 @@
 #include "command_line.h"
 #include "csv_records.h"
 #include "display_text.h"
+#include "worked_cases.h"
 
 namespace azimira {
 namespace {
@@ -324,7 +325,7 @@ TEST(JsonOutput, OneObservationIsOneObjectWithTheBatchKeys) {
   const nlohmann::json object = nlohmann::json::parse(out.str());
   EXPECT_EQ(object.at("status"), "ok");
   EXPECT_EQ(object.at("message"), "");
-  EXPECT_EQ(object.at("true_north_angle"), "114°27′51.3″(114.4642)");
+  EXPECT_EQ(object.at("true_north_angle"), test_support::WorkedCaseNamed("tokyo-0930").trueNorth);
   EXPECT_EQ(object.at("true_north_deg").get<double>(), 114.46424881042417);
   EXPECT_EQ(object.at("magnetic_declination"), "");
   EXPECT_TRUE(object.at("magnetic_declination_deg").is_null());

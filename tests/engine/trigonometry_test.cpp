@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "extended_math.h"
-#include "trigonometry_cases.h"  // kTrigonometryCases: the table's text, made at configure time
+#include "trigonometry_cases.h"  // kTrigonometryCases: the table's lines, made at configure time
 
 namespace azimira {
 namespace {
@@ -20,9 +19,7 @@ struct Case {
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  std::istringstream in(kTrigonometryCases);
-  std::string line;
-  while (std::getline(in, line)) {
+  for (const std::string line : kTrigonometryCases) {
     if (line.empty() || line[0] == '#') continue;
     const char* p = line.c_str();
     char* end = nullptr;
@@ -70,7 +67,12 @@ TEST(Trigonometry, WithinOneUnitOfTheHighPrecisionTable) {
 // infinity is an invalid operation.
 TEST(Trigonometry, RaisesOnlyForInfinities) {
   constexpr int kWatched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-  const long double finite[] = {0x1p-16000L, 1.0L, 1165.0L, 0x1p20L, 0x1p63L, 1e4900L,
+  const long double finite[] = {0x1p-16000L,
+                                1.0L,
+                                1165.0L,
+                                0x1p20L,
+                                0x1p63L,
+                                1e4900L,
                                 std::numeric_limits<long double>::max()};
   for (const long double x : finite) {
     std::feclearexcept(FE_ALL_EXCEPT);

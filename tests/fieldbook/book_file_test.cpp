@@ -54,6 +54,14 @@ TEST(BookFile, RoundTripKeepsEveryValue) {
   EXPECT_EQ(WriteBookJson(back.book), text);
 }
 
+TEST(BookFile, ATimeJustBeforeMidnightIsWrittenAsOneThatReadsBack) {
+  FieldBook book = SampleBook();
+  book.pointings[0].clockSeconds = *ParseClockTime("23:59:59.99999999");
+  const LoadResult back = ReadBookJson(WriteBookJson(book));
+  ASSERT_TRUE(back.ok()) << back.error.detail;
+  EXPECT_NEAR(back.book.pointings[0].clockSeconds, 86399.999999, 1e-9);
+}
+
 struct RefusedCase {
   const char* name;
   std::string text;
@@ -72,6 +80,8 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
   const RefusedCase cases[] = {
       {"cut short", good.substr(0, good.size() / 2), LoadError::Kind::NotJson, "parse error"},
       {"empty", "", LoadError::Kind::NotJson, "parse error"},
+      {"number beyond a double", replaced("\"height\": 67.5", "\"height\": 6e4444"),
+       LoadError::Kind::NotJson, "number overflow"},
       {"another JSON", "{\"type\": \"FeatureCollection\"}", LoadError::Kind::NotFieldBook, ""},
       {"a list", "[1, 2]", LoadError::Kind::NotFieldBook, ""},
       {"newer version", replaced("\"version\": 1", "\"version\": 2"), LoadError::Kind::NewerVersion,

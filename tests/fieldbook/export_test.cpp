@@ -9,6 +9,7 @@
 
 #include "book.h"
 #include "book_io.h"
+#include "calculation_book.h"
 
 namespace azimira::fieldbook {
 namespace {
@@ -51,7 +52,8 @@ const QString kExample = QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE);
 TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
-  const ProgramRun run = RunProgram({QStringLiteral("--export-pdf"), pdf, kExample}, QStringLiteral("C"));
+  const ProgramRun run =
+      RunProgram({QStringLiteral("--export-pdf"), pdf, kExample}, QStringLiteral("C"));
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   const QString text = PdfText(pdf);
   ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
@@ -81,6 +83,31 @@ TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
   EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
 }
 
+TEST(Export, TwentyPointingsFitOnePage) {
+  const OpenedBook opened = OpenBookFile(kExample);
+  ASSERT_TRUE(opened.error.isEmpty());
+  QTemporaryDir dir;
+  const struct {
+    int pointings;
+    int pages;
+  } cases[] = {{20, 1}, {21, 2}, {40, 2}, {41, 3}};
+  for (const auto& c : cases) {
+    FieldBook book = opened.book;
+    while (static_cast<int>(book.pointings.size()) < c.pointings) {
+      book.pointings.push_back(book.pointings[book.pointings.size() % 8]);
+    }
+    book.pointings.resize(static_cast<size_t>(c.pointings));
+    const QString pdf = dir.filePath(QString::number(c.pointings) + QStringLiteral(".pdf"));
+    ASSERT_EQ(WriteCalculationBookPdf(pdf, book, Reduce(book)), QString());
+    const QString text = PdfText(pdf);
+    EXPECT_EQ(text.count(QLatin1Char('\f')), c.pages) << c.pointings;
+    // The last pointing is on the last page, and the results with it.
+    const QString lastPage = text.section(QLatin1Char('\f'), c.pages - 1, c.pages - 1);
+    EXPECT_TRUE(lastPage.contains(QString::fromStdString(FormatDms(Reduce(book).meanBearing, 1))))
+        << c.pointings;
+  }
+}
+
 TEST(Export, LanguageFollowsTheSystem) {
   QTemporaryDir dir;
   const struct {
@@ -105,7 +132,8 @@ TEST(Export, LanguageFollowsTheSystem) {
 TEST(Export, CsvHasARowForEveryPointing) {
   QTemporaryDir dir;
   const QString csv = dir.filePath(QStringLiteral("book.csv"));
-  const ProgramRun run = RunProgram({QStringLiteral("--export-csv"), csv, kExample}, QStringLiteral("C"));
+  const ProgramRun run =
+      RunProgram({QStringLiteral("--export-csv"), csv, kExample}, QStringLiteral("C"));
   ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
   QFile file(csv);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -42,7 +43,14 @@ class FakeServices : public FieldBookServices {
   QString AskOpenPath(QWidget*) override { return openPath; }
   QString AskSavePath(QWidget*, const QString&, const QString&) override { return savePath; }
   std::optional<QString> AskReason(QWidget*, const QString&) override { return reason; }
-  bool SetUpPrinter(QWidget*, QPrinter&) override { return false; }
+  // The printer, when a test names a file, prints into that PDF file.
+  QString printTo;
+  bool SetUpPrinter(QWidget*, QPrinter& printer) override {
+    if (printTo.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printTo);
+    return true;
+  }
   void ShowError(QWidget*, const QString& message) override { errors << message; }
   void ShowAbout(QWidget*, const QString&) override {}
   void OpenUrl(const QUrl& url) override { opened << url; }
@@ -292,6 +300,16 @@ TEST_F(FieldBookWindowTest, SavingReplacesTheFileWholeAndOpeningADamagedOneChang
     EXPECT_EQ(model->book(), before) << d.name;
     EXPECT_EQ(window->filePath(), path) << d.name;
   }
+}
+
+TEST_F(FieldBookWindowTest, PrintingGoesToThePrinterTheUserSetUp) {
+  ASSERT_TRUE(window->openBook(QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE)));
+  EXPECT_FALSE(window->print());  // the printer dialog cancelled
+  services->printTo = files.filePath(QStringLiteral("printed.pdf"));
+  EXPECT_TRUE(window->print());
+  QFile printed(services->printTo);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.read(5) == "%PDF-");
 }
 
 TEST_F(FieldBookWindowTest, TheLastStationIsRememberedForTheNextBook) {

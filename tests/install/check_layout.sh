@@ -26,6 +26,10 @@ expected=(
   "share/man/man1/azimira-cli.1|man"
   "share/doc/azimira/README.md|file"
 )
+# The example field books.
+for book in "$source"/examples/*.azfb.json; do
+  [[ -e $book ]] && expected+=("share/doc/azimira/examples/${book##*/}|file")
+done
 # Every picture the README shows is installed beside it.
 while read -r picture; do
   expected+=("share/doc/azimira/$picture|file")

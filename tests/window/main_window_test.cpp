@@ -511,7 +511,8 @@ TEST_F(Form, EnterInAFieldOrAPickerPressesCalculate) {
   Edit(9)->setFocus();
   QTest::keyClick(Edit(9), Qt::Key_Return);
   EXPECT_FALSE(PanelText(1).isEmpty());
-  EXPECT_EQ(PanelText(2), QStringLiteral("198°16′38.18″(198.2773)"));
+  // At noon the sun's azimuth is the noon example's, whatever the reference angle.
+  EXPECT_EQ(PanelText(2), QString::fromStdString(WorkedCaseNamed("tokyo-noon").azimuth));
 
   // What was typed in the picker counts: 09:30:00 gives the morning example.
   QTimeEdit* picker = TimePickerControl();
@@ -519,8 +520,9 @@ TEST_F(Form, EnterInAFieldOrAPickerPressesCalculate) {
   QTest::mouseClick(text, Qt::LeftButton, {}, OverCharacter(text, 0));
   QTest::keyClicks(picker, QStringLiteral("0930"));
   QTest::keyClick(picker, Qt::Key_Enter);
-  EXPECT_EQ(PanelText(1), QStringLiteral("114°27′51.3″(114.4642)"));
-  EXPECT_EQ(PanelText(2), QStringLiteral("103°57′51.3″(103.9642)"));
+  const WorkedCase& morning = WorkedCaseNamed("tokyo-0930");
+  EXPECT_EQ(PanelText(1), QString::fromStdString(morning.trueNorth));
+  EXPECT_EQ(PanelText(2), QString::fromStdString(morning.azimuth));
 
   Click(1);
   QTest::mouseClick(DatePickerControl()->findChild<QLineEdit*>(), Qt::LeftButton);

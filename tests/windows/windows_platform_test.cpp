@@ -23,7 +23,7 @@ namespace {
 
 // Kept so that the shell opener is linked (and its import from shell32 resolved) in this
 // program; it is never called: it would open a viewer.
-[[maybe_unused]] void (*volatile const linkedShellOpen)(void*,
+[[maybe_unused]] bool (*volatile const linkedShellOpen)(void*,
                                                         const std::wstring&) = &ShellOpenFile;
 
 std::string Text(std::optional<WindowOuterSize> size) {
