@@ -232,11 +232,27 @@ bool PickerInput::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
+namespace {
+
+// The designed pickers are just wide enough for their text with the system control's own
+// inner margins; the toolkit keeps 2 pixels inside the text field on either side as well, so
+// the text did not fit and the field scrolled the year's first digit away. The text field of
+// a picker has no frame of its own: the picker's frame keeps the text off its edge.
+void NarrowPickerMargins(QLineEdit* text) {
+  text->setTextMargins(-2, 0, -2, 0);
+}
+
+}  // namespace
+
 DatePicker::DatePicker(QWidget* parent)
-    : QDateEdit(parent), input_(new PickerInput(this, lineEdit())) {}
+    : QDateEdit(parent), input_(new PickerInput(this, lineEdit())) {
+  NarrowPickerMargins(lineEdit());
+}
 
 TimePicker::TimePicker(QWidget* parent)
-    : QTimeEdit(parent), input_(new PickerInput(this, lineEdit())) {}
+    : QTimeEdit(parent), input_(new PickerInput(this, lineEdit())) {
+  NarrowPickerMargins(lineEdit());
+}
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
   // The narrow face and margins let five characters (12.34, -12.5) fit 27 pixels.

@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -629,6 +631,51 @@ TEST_F(Form, FieldsShowTheirWholeShortTextsAndTheStartOfLongOnes) {
   Edit(2)->setText(QString());
   Click(2);
   EXPECT_EQ(Edit(2)->cursorPosition(), 0);
+}
+
+TEST_F(Form, PickersShowTheirWholeTextAtTheDesignedSize) {
+  ShowActive();
+  struct Row {
+    const char* name;
+    const char* picker;
+    QDate date;
+    QTime time;
+    const char* text;
+    QSize size;
+  };
+  const Row rows[] = {
+      {"date of the example", "DateTimePicker1", QDate(2015, 6, 21), {}, "2015/06/21", {80, 20}},
+      {"last date", "DateTimePicker1", QDate(2100, 2, 28), {}, "2100/02/28", {80, 20}},
+      {"noon", "DateTimePicker2", {}, QTime(12, 0, 0), "12:00:00", {70, 20}},
+      {"last second of the day", "DateTimePicker2", {}, QTime(23, 59, 59), "23:59:59", {70, 20}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* picker = Control<QDateTimeEdit>(row.picker);
+    if (row.date.isValid()) picker->setDate(row.date);
+    if (row.time.isValid()) picker->setTime(row.time);
+    auto* text = picker->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->text(), QString::fromLatin1(row.text));
+    EXPECT_EQ(picker->size(), row.size) << "designed size";
+
+    // The picker's text field against the same text drawn wide: every character's ink shows.
+    QLineEdit wide;
+    wide.setFrame(false);
+    wide.setFont(text->font());
+    wide.setText(text->text());
+    wide.resize(200, text->height());
+    const auto [wideFirst, wideLast] = InkColumns(wide.grab().toImage());
+    const auto [first, last] = InkColumns(text->grab().toImage());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(last - first, wideLast - wideFirst) << "whole text shown";
+    // The room the field lays its text out in: its rectangle less the text margins and the
+    // toolkit's 2 pixels a side, and a pixel for the cursor.
+    const QMargins margins = text->textMargins();
+    const int room = text->width() - margins.left() - margins.right() - 2 * 2 - 1;
+    EXPECT_LE(QFontMetrics(text->font()).horizontalAdvance(text->text()), room)
+        << "the text's width fits the field";
+  }
 }
 
 // --- Copy ---------------------------------------------------------------------------------------
