@@ -238,7 +238,20 @@ namespace {
 // inner margins; the toolkit keeps 2 pixels inside the text field on either side as well, so
 // the text did not fit and the field scrolled the year's first digit away. The text field of
 // a picker has no frame of its own: the picker's frame keeps the text off its edge.
-void NarrowPickerMargins(QLineEdit* text) {
+// On Windows a picker's digits are in Tahoma or, where it is missing, a Latin face of the same
+// width rather than the Japanese interface face, whose digits are too wide for the picker.
+void FitPickerText(QDateTimeEdit* picker, QLineEdit* text) {
+#ifdef Q_OS_WIN
+  QFont face = picker->font();
+  QStringList families = face.families();
+  const qsizetype after = std::min<qsizetype>(families.size(), 1);
+  families.insert(after, QStringLiteral("Liberation Sans"));
+  families.insert(after, QStringLiteral("Arial"));
+  face.setFamilies(families);
+  picker->setFont(face);
+#else
+  (void)picker;
+#endif
   text->setTextMargins(-2, 0, -2, 0);
 }
 
@@ -246,12 +259,12 @@ void NarrowPickerMargins(QLineEdit* text) {
 
 DatePicker::DatePicker(QWidget* parent)
     : QDateEdit(parent), input_(new PickerInput(this, lineEdit())) {
-  NarrowPickerMargins(lineEdit());
+  FitPickerText(this, lineEdit());
 }
 
 TimePicker::TimePicker(QWidget* parent)
     : QTimeEdit(parent), input_(new PickerInput(this, lineEdit())) {
-  NarrowPickerMargins(lineEdit());
+  FitPickerText(this, lineEdit());
 }
 
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -663,6 +664,7 @@ TEST_F(Form, PickersShowTheirWholeTextAtTheDesignedSize) {
     QLineEdit wide;
     wide.setFrame(false);
     wide.setFont(text->font());
+    wide.setTextMargins(text->textMargins());
     wide.setText(text->text());
     wide.resize(200, text->height());
     const auto [wideFirst, wideLast] = InkColumns(wide.grab().toImage());
@@ -674,7 +676,8 @@ TEST_F(Form, PickersShowTheirWholeTextAtTheDesignedSize) {
     const QMargins margins = text->textMargins();
     const int room = text->width() - margins.left() - margins.right() - 2 * 2 - 1;
     EXPECT_LE(QFontMetrics(text->font()).horizontalAdvance(text->text()), room)
-        << "the text's width fits the field";
+        << "the text's width fits the field in " << QFontInfo(text->font()).family().toStdString()
+        << " at " << QFontInfo(text->font()).pixelSize() << " px";
   }
 }
 
