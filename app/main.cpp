@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program start: the application, Qt's Japanese texts for the standard dialogs and pickers,
 // the main window Form1 (whose creation runs the reset), and the event loop.
 #include <QApplication>

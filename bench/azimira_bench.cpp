@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the engine, the presentation, the calculation core and the batch reader, with a
 // peer for the engine: the sun's equatorial and horizontal position from libnova for the same
 // observations, and the precise sun (ERFA) with the IGRF-14 declination and grid north. After

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the field book's recomputation: a book of 1,000 pointings reduced as the program
 // does after every edit, with the precise ephemeris (the built-in one when the build has none)
 // and with the built-in one. The target is under 50 ms for the whole book.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program several times, each in a process of its own, and prints the medians of its
 // wall time and peak resident memory (getrusage of the child through wait4). A program that
 // writes a line "first-paint <ns>" (CLOCK_MONOTONIC, shared by all processes) also gets the

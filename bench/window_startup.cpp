@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the window for the benchmarks: the same start as the shipped azimira (the
 // application, Qt's Japanese texts, the icon, the real main window Form1 with its reset),
 // then, once the window has been painted for the first time, prints

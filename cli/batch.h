@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Batch mode of azimira-cli: one Calculate per CSV record.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Byte input and output of azimira-cli: standard streams and files by their descriptors, so a
 // write failure is seen at once with the system's reason and a pipe is read as its data comes;
 // in-memory streams for the tests and the fuzz target.

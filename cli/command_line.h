@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of azimira-cli: one observation, or a batch of them from CSV.
 #pragma once
 

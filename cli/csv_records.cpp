@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "csv_records.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records of the batch input: one physical line is one record, so a malformed line can never
 // take the lines after it with it. Fields follow RFC 4180 quoting within the line: a field
 // that begins with a quote runs to the next lone quote ("" stands for one quote) and must be

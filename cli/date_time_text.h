@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Date, clock time and angle texts of the command line and of the batch rows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts the program writes that hold what a user typed: control characters shown escaped and
 // bytes that are not UTF-8 replaced, so the output is always valid UTF-8 and never moves a
 // terminal's cursor or colours.

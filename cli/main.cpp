@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // azimira-cli: the command-line twin of the Azimira window.
 #include <csignal>
 #include <ctime>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes the manual page of azimira-cli with help2man from the program's --help and --version
 # (which must show the build's version), and lets the long CSV header lines of the batch
 # section break after their commas (groff's \: break point) without being stretched or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "observation.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One observation of azimira-cli, from the command line or from one batch record: its texts
 // read into a freshly reset calculation core, the result, the warnings, and the table of
 // output columns that the CSV, JSON and JSON Lines writers share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The choices of azimira-cli beyond the window's computation: the ephemeris (built-in or
 // precise), the declination model (estimate or IGRF-14) and a plane rectangular zone, and
 // the results they give for one observation.

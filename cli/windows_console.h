@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows console set-up for azimira-cli: the program reads and writes UTF-8 everywhere, as
 // it does on other systems. Header only; on other systems UseUtf8Console does nothing.
 #pragma once

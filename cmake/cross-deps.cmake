@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Third-party pieces for a cross build (MinGW-w64), where Debian ships no Windows binaries:
 #  - GoogleTest, built from Debian's sources in /usr/src/googletest; provides GTest::gtest,
 #    GTest::gtest_main, GTest::gmock and GTest::gmock_main before tests/ asks for them;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package of the programs (cpack -G DEB in a build configured with the prefix /usr):
 # the file is azimira_<version>_<architecture>.deb, the library dependencies come from
 # dpkg-shlibdeps, and the window needs its fonts (Japanese, and the card's DejaVu Sans) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presentation of result angles as d°m′s″(decimal).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation core: what the window holds (field texts, date and time, the declination
 // box, the panel texts, the remembered decimal entries) and the commands that work on it,
 // free of any toolkit. The window and the command-line program only move texts in and out.

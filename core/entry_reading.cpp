@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "entry_reading.h"
 
 #include <cerrno>

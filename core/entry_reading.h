@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading of the window's number fields and angle entries.
 #pragma once
 

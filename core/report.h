@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report of the Copy command: the observation as entered and the panels' results, as
 // text lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // π, and sine, cosine and tangent of long double arguments in radians, the same bits on
 // every x86 platform (Linux and MinGW-w64 alike). The argument is reduced here, exactly:
 // x = k pi/2 + r with |r| <= pi/4 (a hair more where x 2/pi rounds to k), r carried as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floating-point faults of the engine. A division by zero, an invalid operation or an
 // overflow never comes back as an infinity or a NaN: it is raised as a FloatingPointFault.
 #pragma once

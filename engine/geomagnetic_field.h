@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The magnetic declination for a date from IGRF-14, synthesised to degree 13.
 #pragma once
 

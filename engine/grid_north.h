@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grid north of Japan's plane rectangular coordinate system (JGD2011, zones I-XIX, GRS80,
 // transverse Mercator with scale factor 0.9999 at the zone origins).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "horizontal_position.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sun in the observer's sky and the angle between the reference point and true north.
 #pragma once
 

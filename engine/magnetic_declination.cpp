@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "magnetic_declination.h"
 
 #include "floating_point.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Magnetic declination estimate for Japan: a fixed second-order polynomial about
 // 37° N, 138° E that ignores the date (it matches the field of about the year 2000).
 #pragma once

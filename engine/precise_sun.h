@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sun's apparent topocentric position from ERFA: IAU 2006 precession with IAU 2000B
 // nutation, the Earth from epv00, light deflection, aberration and the observer's geodetic
 // place on WGS84. Independent of the built-in ephemeris, whose results it never changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Records of the solar position engine, shared with the calculation core and its callers.
 // Every named quantity is a double; the engine evaluates the expressions between them in
 // long double (a 64-bit significand), which decides displayed digits at exact halves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "solar_coordinates.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Apparent solar coordinates from a fixed periodic series.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time argument of an observation: the clock time in Julian years from 2000 January 1.5,
 // with TT - UT included.
 #pragma once

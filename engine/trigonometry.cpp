@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reduction of huge arguments by the binary digits of 2/pi (Payne-Hanek): for
 // |x| = m 2^E (m the 64-bit significand), x 2/pi mod 4 needs only the digits of 2/pi from
 // about bit E on, since m 2^E times the earlier ones is a multiple of 4. Six 64-bit words of

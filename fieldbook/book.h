@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field book: a station, a day's pointings on the sun and a reference point, and their
 // reduction to one true bearing of the reference with its spread. Plain C++, no toolkit; the
 // window, the calculation book and the exports only present what is computed here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card of the set's result: the reference direction against true, grid and magnetic
 // north, with their angles. One painting for the window and for the calculation book.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "book_file.h"
 
 #include <cmath>

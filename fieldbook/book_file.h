@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field book's file (.azfb.json) and its CSV export.
 //
 // The file is a JSON object:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing field book files and their exports on disk, with messages for people.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The open field book as a table of pointings: the book, its reduction recomputed after every
 // change, and the undo stack every edit goes through.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation book (真北測定計算簿): the station, the pointings, the results with their
 // spread and verdict, the card, and the ephemeris, models and program version, on A4 pages
 // (one page for up to 20 pointings), painted the same on a PDF and on a printer.

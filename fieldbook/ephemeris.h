@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sun and the models a field book is reduced with, behind interfaces: the reduction asks
 // for the sun at a time and place and never knows which computation answers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program start of the field book, azimira-fieldbook.
 //   azimira-fieldbook [FILE]                      the window, with FILE opened
 //   azimira-fieldbook --export-pdf OUT.pdf FILE   the calculation book, without a window

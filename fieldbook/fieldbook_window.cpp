@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fieldbook_window.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field book's main window: the station on the left, the table of pointings in the
 // middle, the results and the card on the right, with the menus ファイル 編集 表示 ヘルプ.
 #pragma once

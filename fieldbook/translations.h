@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field book's language: English when the system's language is English, Japanese
 // otherwise (the C locale included).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the batch reader of azimira-cli.
 //
 // Any byte string is a CSV input. RunBatch must end with 0, 1 or 2 and never crash or hang:

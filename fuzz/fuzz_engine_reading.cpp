@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the engine and the presentation of its results.
 //
 // Any valid calendar date and clock time of the years 1 to 9999 and any finite doubles for

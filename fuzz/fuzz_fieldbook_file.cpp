@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field book's file reader on any bytes: it never crashes, and a book it accepts is
 // written back as a text that reads to the same book and is written again unchanged; the
 // reduction and the CSV of an accepted book never crash. The angle and time readers take the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the number reader of the entry fields.
 //
 // Any byte string is a field text. ReadNumber either yields a value or throws EntryError with

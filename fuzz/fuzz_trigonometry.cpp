@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: the engine's sine, cosine, tangent, arc tangent and arc sine against glibc's
 // sinl, cosl, tanl, atanl and asinl.
 //

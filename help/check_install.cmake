@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the help component into a scratch prefix and checks the page there:
 # cmake -DBUILD_DIR=... -DPREFIX=... -DHELPDIR=... -DSCRIPT=<check_page.cmake> -P check_install.cmake
 cmake_policy(VERSION 3.25)

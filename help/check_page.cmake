@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks one copy of the help page:
 #   cmake -DPAGE=<path of help.htm> [-DVERSION=<version>] -P check_page.cmake
 # The page exists, declares UTF-8, names the program's version (when given) with no build

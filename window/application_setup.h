@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program sets up on its application object before the main window is created.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small raster canvas that paints straight into a QImage's pixels with the pixel rules the
 // compass card was designed for: pen width 1, no antialiasing, a line's end pixel left
 // unpainted, and boxes (rectangles, ellipses) that cover their left and top edge but not

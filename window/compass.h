@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compass card: a 200 x 200 picture with a light-blue disc, a fixed north needle, the
 // four cardinal letters and, after a calculation, a blue needle at the true-north angle and a
 // red needle at the sun's azimuth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's single window, Form1: the entry fields, the date and time pickers, the four
 // reading panels, the compass card and the four buttons. The window only moves texts between
 // its controls and the calculation core.

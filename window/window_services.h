@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window asks of the desktop: the modal error box, opening a local file with the
 // default viewer (or, when the desktop cannot, the program's own page viewer), the
 // operating-system version and the program's folder. Behind an interface

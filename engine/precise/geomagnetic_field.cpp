@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "geomagnetic_field.h"
 
 #include <GeographicLib/Geocentric.hpp>

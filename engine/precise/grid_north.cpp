@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "grid_north.h"
 
 #include <GeographicLib/TransverseMercator.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The IGRF-14 coefficients as published (data/IGRF14.shc), built into the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fetches Debian source packages with apt-get, through deb-src entries derived from this
 # machine's own apt sources (deb822 files in sources.list.d and one-line sources.list), kept
 # in a private folder so the machine's apt set-up is left as it is. Source it from bash:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the scripts that run the window under a virtual X server (source it from bash).
 #
 #   gui_start [WxHxD]         starts Xvfb on a free private display (default 640x400x24) and,

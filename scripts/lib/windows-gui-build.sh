@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows build of the project against the shared Qt of scripts/windows-qt: the programs
 # (the window azimira.exe, the field book, azimira-cli.exe) and the tests that need Qt,
 # cross-compiled with MinGW-w64 and linked to the compiler's runtime DLLs (as Qt's DLLs are).

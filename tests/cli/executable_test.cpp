@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built azimira-cli as a user would and compares its output byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // azimira-cli with the precise sun, IGRF-14 and a plane rectangular zone: the options reach
 // the models, the output names them, and wrong or misplaced options are usage errors.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record reader, the display of echoed text, the batch's output under failing and
 // interactive streams, the notes, and the JSON output read back by a JSON parser.
 #include <gtest/gtest.h>

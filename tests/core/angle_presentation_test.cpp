@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "angle_presentation.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's results as the window shows them: the steps chained in the order of a
 // Calculate, each result written by MakeAngleReading.
 #include <gtest/gtest.h>

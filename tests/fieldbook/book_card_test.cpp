@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The card's layout: every label off the ring and its ticks, clear of the other labels and
 // inside the card, beside its own direction, however the directions crowd and however small
 // the card.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field book's file round trip, the files it refuses, and the CSV export.
 #include "book_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reduction against hand-worked pointings, with an ephemeris whose answers are known, and
 // the readings of angles and clock times.
 #include "book.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs lupdate over the field book's sources into copies of its catalogues and fails when a
 # copy differs from the catalogue in the tree: a text missing from a catalogue, or one that
 # would be dropped because its source is not read; and when a catalogue in TRANSLATED (the

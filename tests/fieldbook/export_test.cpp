@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program without a display: the calculation book as a PDF (its text read back with
 // pdftotext), the CSV, the language of the system, and the exit status for bad files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the field book's window tests in a QApplication, in Japanese: on the offscreen platform
 // unless one is named, and on Windows on the windows platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field book's window offscreen: undo and redo of every kind of edit, the entries it
 // refuses, the unsaved-changes question, the files, the remembered station and the help page.
 // A recording fake stands in for every dialog, so nothing modal ever opens.

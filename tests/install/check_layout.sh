@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the whole build into a scratch prefix and checks what a Linux desktop finds there:
 # every file in its place and nothing else, desktop entries, AppStream metadata and the
 # manual page that pass their validators, icons of the sizes their folders name, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grid positions against PROJ's definitions of JGD2011 / Japan Plane Rectangular CS I-XIX
 // (EPSG:6669-6687), through PROJ's own transformation from JGD2011 (EPSG:6668).
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes the reference tables of the precise tests, from sources independent of the program.
 
   precise_sun_reference.csv   the sun's apparent topocentric azimuth and altitude from astropy

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "precise_sun.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the reference tables of the precise tests: comma-separated, a header line naming the
 // columns, no quoting.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number text of a double written independently of FormatNumber, for the tests and the
 // fuzz targets: the exact decimal expansion of the value (glibc's printf writes every digit
 // of a double exactly), rounded to 15 significant digits with halves away from zero, without

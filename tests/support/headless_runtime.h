@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The runtime folder of a headless test run. Without a desktop session the environment names
 // none, and Qt then warns and falls back to a folder shared by every run on the machine; the
 // test programs take a private one instead (mode 700, removed at exit), which the programs

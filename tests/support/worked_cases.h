@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked cases of tests/data/worked_cases.tsv: the entries of one observation, the four
 // panel texts after Calculate and the lines of the report. The core, command-line and window
 // tests check against them, so the expected texts are written once.

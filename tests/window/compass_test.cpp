@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compass card and the canvas it is painted with.
 #include "compass.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven through its controls: layout, reset, Calculate, Copy, Help, the
 // declination box, the card's double click and the error box.
 #include "main_window.h"

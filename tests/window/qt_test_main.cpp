@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the window tests inside a QApplication: on the offscreen platform unless one is named,
 // and on Windows on the windows platform, the one a Windows build of Qt always has.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outer window size chosen from the reported Windows version.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a window program as cmd.exe starts one typed at its prompt: from a console (a new one,
 // of this process), with nothing redirected. It then waits for the program,
 // writes the text the console shows to the standard output this process was given (UTF-8, one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows starts programs with the x87 unit rounding to the 53 bits of double; the results
 // need the full 64-bit significand of long double. The MinGW-w64 start-up code resets the unit
 // to extended precision: this checks that a program really starts that way.

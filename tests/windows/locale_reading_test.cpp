@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number reading under a Windows locale whose decimal separator is a comma. The Windows C
 // library has no reader with a locale of its own, so the reader hands the process locale's
 // separator to strtold: a value must come out the same, to the last bit, whatever the

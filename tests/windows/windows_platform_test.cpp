@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows half of the platform layer, run on Windows (or Wine): the version query, the size
 // rule for the version found, and the size of a native window's rectangle.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows version query and the outer window size chosen from it. Plain C++: the
 // Windows half is compiled by MinGW without the toolkit.
 #include "os_version.h"

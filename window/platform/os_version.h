@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating-system version question behind the window's size rule. Plain C++ so that the
 // rule and the Windows query build and run without the toolkit.
 #pragma once

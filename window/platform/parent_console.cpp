@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output and error on the starting process's console, for a window-subsystem
 // program on Windows; on other systems the streams are left as they are.
 #include "parent_console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard output and error of a program built for the window subsystem when it is started
 // from a console, the Windows half. Plain C++.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a local file with the desktop's default viewer, the Windows half. Plain C++.
 #pragma once
 

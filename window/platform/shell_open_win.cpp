@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows half of opening a file with the desktop's default viewer.
 #include <windows.h>
 // windows.h first: shellapi.h depends on its types.

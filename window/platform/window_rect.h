@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The outer window rectangle of a native window, the Windows half: the size the window's size
 // rule names is that of the Win32 window rectangle (frame and title bar included), which is
 // not always what the toolkit reports as its frame. Plain C++.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows half of the outer window rectangle.
 #include <windows.h>
 
