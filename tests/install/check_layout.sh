@@ -31,7 +31,7 @@ expected=(
 for book in "$source"/examples/*.azfb.json; do
   [[ -e $book ]] && expected+=("share/doc/azimira/examples/${book##*/}|file")
 done
-# Every picture the README shows is installed beside it.
+# Every picture and page the README links is installed beside it.
 while read -r picture; do
   expected+=("share/doc/azimira/$picture|file")
 done < <(grep -o '](docs/[^)]*)' "$source/README.md" | sed 's/^](//; s/)$//' | sort -u)
