@@ -3,15 +3,17 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "angle_presentation.h"
+#include "csv_field.h"
 #include "date_time_text.h"
 #include "display_text.h"
 #include "entry_reading.h"
+#include "number_text.h"
+#include "zone_numerals.h"
 
 namespace azimira {
 
@@ -101,9 +103,7 @@ void EntryWarnings(const CoreState& state, const SolarObservation& read, bool co
 
 // An altitude in a sentence: degrees to two places.
 std::string Altitude(double degrees) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f°", degrees);
-  return buffer;
+  return FixedText(degrees, 2) + "°";
 }
 
 void SunWarnings(double altitude, bool commandLine, bool builtIn, std::vector<Warning>& warnings) {
@@ -177,26 +177,6 @@ ObservationResult Failure(const ObservationSource& source, std::string_view opti
   return result;
 }
 
-void AppendCsvField(std::string_view text, std::string& out) {
-  bool plain = true;
-  for (const char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-      plain = false;
-      break;
-    }
-  }
-  if (plain) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
 void AppendNumber(double value, std::string& out) {
   std::array<char, 32> buffer;
   const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -225,14 +205,8 @@ std::string Reading(double degrees) {
 }
 
 std::string Metres(double value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  return buffer;
+  return FixedText(value, 3);
 }
-
-constexpr const char* kRomanZones[19] = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
-                                         "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
-                                         "XV",   "XVI", "XVII", "XVIII", "XIX"};
 
 }  // namespace
 
@@ -373,17 +347,15 @@ std::vector<std::string> ModelReportLines(const ObservationResult& result,
   std::vector<std::string> lines;
   if (!result.ok) return lines;
   if (settings.ephemeris == EphemerisKind::Precise) {
-    char dut1[32];
-    std::snprintf(dut1, sizeof dut1, "%g", settings.precise.dut1);
-    lines.push_back(std::string("天体暦：精密（ERFA、DUT1 ") + dut1 + " 秒、大気差" +
-                    (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") +
-                    "）");
+    lines.push_back(
+        "天体暦：精密（ERFA、DUT1 " + GeneralText(settings.precise.dut1, 6) + " 秒、大気差" +
+        (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") + "）");
   }
   if (result.declination && settings.declinationModel == DeclinationModel::Igrf14) {
     lines.push_back("磁気偏角のモデル：IGRF-14");
   }
   if (settings.zone && result.xNorth) {
-    lines.push_back(std::string("平面直角座標：第") + kRomanZones[*settings.zone - 1] + "系　X " +
+    lines.push_back("平面直角座標：第" + std::string(ZoneNumeral(*settings.zone)) + "系　X " +
                     Metres(*result.xNorth) + " m　Y " + Metres(*result.yEast) + " m");
     lines.push_back("真北方向角：" + Reading(*result.trueNorthDirection));
     lines.push_back("基準点の方向角：" + Reading(*result.referenceGridBearing));
