@@ -18,6 +18,7 @@
 #include "book_card.h"
 #include "book_io.h"
 #include "book_model.h"
+#include "zone_numerals.h"
 
 namespace azimira::fieldbook {
 
@@ -112,13 +113,6 @@ QString TargetText(Target t) {
 
 }  // namespace
 
-QString ZoneNumeral(int zone) {
-  static const char* const numerals[] = {"",    "I",    "II",  "III",  "IV",    "V",   "VI",
-                                         "VII", "VIII", "IX",  "X",    "XI",    "XII", "XIII",
-                                         "XIV", "XV",   "XVI", "XVII", "XVIII", "XIX"};
-  return zone >= 1 && zone <= 19 ? QString::fromLatin1(numerals[zone]) : QString();
-}
-
 bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book, const Reduction& r) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
@@ -156,7 +150,8 @@ bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book, cons
       page.text(x + 24, at, half - 26, row, value, Qt::AlignLeft | Qt::AlignVCenter, 8.5, false, 6);
     };
     const QString zone =
-        s.zone ? Text::tr("zone %1 (JGD2011)").arg(ZoneNumeral(s.zone)) : Text::tr("none");
+        s.zone ? Text::tr("zone %1 (JGD2011)").arg(QString::fromLatin1(ZoneNumeral(s.zone)))
+               : Text::tr("none");
     field(0, y, Text::tr("Site"), QString::fromStdString(s.siteName));
     field(0, y + row, Text::tr("Latitude"), Latitude(s.latitude));
     field(0, y + 2 * row, Text::tr("Longitude"), Longitude(s.longitude));
@@ -327,7 +322,9 @@ bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book, cons
     QString models = Text::tr("Ephemeris: %1; declination: %2").arg(ephemeris, declination);
     if (r.declinationPredicted) models += Text::tr(" (predicted)");
     if (r.declinationOutsideModel) models += Text::tr(" (outside the model's years)");
-    if (s.zone) models += Text::tr("; grid: plane rectangular zone %1").arg(ZoneNumeral(s.zone));
+    if (s.zone)
+      models += Text::tr("; grid: plane rectangular zone %1")
+                    .arg(QString::fromLatin1(ZoneNumeral(s.zone)));
     page.text(0, y, width, 4.5, models, Qt::AlignLeft | Qt::AlignVCenter, 7.5);
     y += 4.5;
     page.text(0, y, width, 4.5,
