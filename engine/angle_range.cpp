@@ -10,7 +10,7 @@ double Wrap360(double degrees) {
   if (r < 0) r += 360;
   // -1e-20 + 360 rounds to 360.
   if (r >= 360) r -= 360;
-  return r;
+  return r + 0.0;  // -0 becomes +0
 }
 
 double Wrap180(double degrees) {

@@ -9,8 +9,8 @@ namespace azimira {
 
 // Wraps an angle into [0, 360).
 //   degrees  any; a NaN or an infinity gives a NaN
-// Returns degrees in [0, 360). A negative angle so small that one turn added to it rounds to
-// 360 gives 0.
+// Returns degrees in [0, 360), never -0. A negative angle so small that one turn added to it
+// rounds to 360 gives 0.
 double Wrap360(double degrees);
 
 // Wraps an angle into [-180, 180): a direction relative to another, turned the shorter way.

@@ -6,8 +6,8 @@ namespace azimira {
 
 // Computes the sun's geocentric semi-diameter.
 //   T  Julian years from 2000 January 1.5 (TT), as ComputeTimeArgument gives it
-// Returns degrees: 0.2634 at aphelion to 0.2713 at perihelion; within about 0.02″ of the
-// semi-diameter from a full ephemeris over 1900-2100.
+// Returns degrees: 0.2622 at aphelion to 0.2711 at perihelion. Over 1900-2100 it is within
+// 0.11″ (0.03″ RMS) of 959.63″ over the Earth-Sun distance of ERFA's eraEpv00.
 // The distance is the low-precision formula of the Astronomical Almanac (section C) in the
 // U.S. Naval Observatory's "Approximate Solar Coordinates": the mean anomaly
 // g = 357.529° + 0.98560028° D, D days from J2000.0, and R = 1.00014 - 0.01671 cos g

@@ -36,7 +36,9 @@ class FixedSun : public SunEphemeris {
 
 class FixedModels : public Models {
  public:
-  DeclinationValue Declination(double, double, double) const override {
+  mutable double askedYear = 0;  // the decimal year the declination was last asked for
+  DeclinationValue Declination(double, double, double decimalYear) const override {
+    askedYear = decimalYear;
     return {7.5, false, false};
   }
   std::string DeclinationName() const override { return "fixed"; }
@@ -211,6 +213,22 @@ TEST(Reduction, GridAndMagneticBearings) {
   r = Reduce(book, sun, models);
   ASSERT_TRUE(r.hasGrid);
   EXPECT_NEAR(r.gridBearing, 59.75, 1e-9);  // 方向角 = true bearing + 真北方向角
+}
+
+TEST(Reduction, DeclinationIsTakenAtTheFirstAcceptedPointingOnUtc) {
+  FixedSun sun;
+  FixedModels models;
+  // 05:00 on a JST clock that is 30 s slow, on January 1: 20:00:30 UTC on the last day of the
+  // leap year before. The excluded pointing before it does not count.
+  FieldBook book = BookOf({At(4 * 3600, Face::Left, Target::Centre, 10, 100),
+                           At(5 * 3600, Face::Left, Target::Centre, 10, 100),
+                           At(6 * 3600, Face::Right, Target::Centre, 190, 280)});
+  book.date = {2025, 1, 1};
+  book.station.clockCorrection = 30;
+  book.pointings[0].excluded = true;
+  const Reduction r = Reduce(book, sun, models);
+  ASSERT_TRUE(r.hasDeclination);
+  EXPECT_NEAR(models.askedYear, 2024 + (365 + (20 * 3600 + 30) / 86400.0) / 366, 1e-12);
 }
 
 TEST(Reduction, PointingTheEphemerisRejectsStaysOutOfTheSet) {
