@@ -67,24 +67,30 @@ Printed PrintAll() {
   return out;
 }
 
-// Switches the C and the C++ locale to German for the test's life.
+// Switches the C locale to German for the test's life, and the C++ one with it where the C++
+// library has named locales (MinGW-w64's has "C" alone).
 class ScopedGermanLocale {
  public:
-  ScopedGermanLocale() {
+  ScopedGermanLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "German_Germany.1252"}) {
+      if (std::setlocale(LC_ALL, name) == nullptr) continue;
+      active_ = true;
       try {
         std::locale::global(std::locale(name));
-        name_ = name;
-        return;
       } catch (const std::runtime_error&) {
       }
+      return;
     }
   }
-  ~ScopedGermanLocale() { std::locale::global(std::locale::classic()); }
-  bool active() const { return !name_.empty(); }
+  ~ScopedGermanLocale() {
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, saved_.c_str());
+  }
+  bool active() const { return active_; }
 
  private:
-  std::string name_;
+  std::string saved_;
+  bool active_ = false;
 };
 
 TEST(GermanLocale, LibrariesPrintTheSameTextsAsUnderC) {
