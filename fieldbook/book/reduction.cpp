@@ -155,6 +155,7 @@ Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Mod
   Reduction out;
   out.ephemerisName = ephemeris.Name();
   out.declinationModel = models.DeclinationName();
+  out.pointings.reserve(book.pointings.size());
   std::vector<int> accepted;
   for (size_t i = 0; i < book.pointings.size(); ++i) {
     out.pointings.push_back(ReducePointing(book, book.pointings[i], ephemeris));

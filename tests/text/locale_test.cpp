@@ -7,7 +7,7 @@
 
 #include <clocale>
 #include <locale>
-#include <stdexcept>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,18 +67,24 @@ Printed PrintAll() {
   return out;
 }
 
-// Switches the C locale to German for the test's life, and the C++ one with it where the C++
-// library has named locales (MinGW-w64's has "C" alone).
+// A decimal comma for the C++ streams, as a German locale has it. Made here and not loaded by
+// name: the C++ library's named locales are not on every platform (MinGW-w64 has "C" alone).
+class CommaPoint : public std::numpunct<char> {
+ protected:
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+// Switches the C locale to German for the test's life, and the C++ streams to a decimal comma.
 class ScopedGermanLocale {
  public:
   ScopedGermanLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "German_Germany.1252"}) {
       if (std::setlocale(LC_ALL, name) == nullptr) continue;
       active_ = true;
-      try {
-        std::locale::global(std::locale(name));
-      } catch (const std::runtime_error&) {
-      }
+      // A locale without a name leaves the C locale as it is.
+      std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
       return;
     }
   }
@@ -104,8 +110,11 @@ TEST(GermanLocale, LibrariesPrintTheSameTextsAsUnderC) {
               "locale sources of the Debian package locales (installed by scripts/setup)";
 #endif
   }
-  // The locale does write a comma: printf would.
+  // The locale does write a comma: printf and the streams would.
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  std::ostringstream stream;
+  stream << 1.5;
+  ASSERT_EQ(stream.str(), "1,5");
   const Printed underGerman = PrintAll();
   ASSERT_EQ(underGerman.size(), underC.size());
   for (size_t i = 0; i < underC.size(); ++i) {
