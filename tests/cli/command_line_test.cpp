@@ -137,6 +137,31 @@ TEST(SingleObservation, NowIsJapansClockWhateverTheTimeZone) {
   EXPECT_NE(whole.out.find("測定時刻：0時30分5.000秒\n"), std::string::npos) << whole.out;
 }
 
+// Below 5° the warning says so, whatever the ephemeris: by the altitude it reports.
+TEST(SingleObservation, ALowSunIsWarnedOfInEveryEphemeris) {
+  const struct {
+    const char* name;
+    std::vector<const char*> more;
+    const char* err;
+  } rows[] = {
+      {"built-in", {}, "(altitude 0.48°)"},
+      {"precise, refracted",
+       {"--ephemeris", "precise", "--refraction", "standard"},
+       "(altitude 0.16°)"},
+  };
+  for (const auto& row : rows) {
+    std::vector<const char*> arguments = {"--date", "2015-06-21", "--time", "04:30:00",
+                                          "--lat",  "35:40",      "--lon",  "139:45"};
+    arguments.insert(arguments.end(), row.more.begin(), row.more.end());
+    const CommandResult r = RunCli(arguments);
+    EXPECT_EQ(r.exitCode, 0) << row.name;
+    EXPECT_EQ(r.err, std::string("azimira-cli: warning: the sun stands lower than 5° ") + row.err +
+                         ", where refraction is large and uncertain and the altitude may be "
+                         "off by several minutes of arc\n")
+        << row.name;
+  }
+}
+
 TEST(SingleObservation, FractionalSecondsAreShownAsTyped) {
   const CommandResult whole = RunCli({"--date", "2015-06-21", "--time", "09:30:15", "--lat",
                                       "35:40", "--lon", "139:45", "--format", "json"});
