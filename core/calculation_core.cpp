@@ -7,11 +7,9 @@
 
 #include "angle_presentation.h"
 #include "entry_reading.h"
-#include "horizontal_position.h"
 #include "magnetic_declination.h"
 #include "records.h"
-#include "solar_coordinates.h"
-#include "time_argument.h"
+#include "solar_position.h"
 
 namespace azimira {
 
@@ -92,9 +90,10 @@ CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator
     observation.referenceAngle = readAngle(kRefDeg);
     outcome.observation = observation;
 
-    const TimeArgument time = ComputeTimeArgument(observation);
-    const SolarCoordinates coordinates = ComputeSolarCoordinates(time.T);
-    const SolarSolution position = ComputeAzimuth(observation, time, coordinates);
+    // The panels are written step by step: a fault of the altitude step leaves N and A shown.
+    const SolarPosition sun = ComputeSolarPosition(observation);
+    sun.Require(SolarStep::Azimuth);
+    const SolarSolution& position = sun.solution;
     outcome.trueNorthAngle = position.trueNorthAngle;
     outcome.azimuth = position.azimuth;
 
@@ -103,9 +102,9 @@ CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator
     AngleReading azimuth = MakeAngleReading(position.azimuth, decimalSeparator);
     state.panels[kAzimuthPanel] = std::move(azimuth.text);
 
-    const SolarSolution height = ComputeAltitude(observation, coordinates, position.hourAngle);
-    outcome.altitude = height.altitude;
-    state.panels[kAltitudePanel] = MakeAngleReading(height.altitude, decimalSeparator).text;
+    sun.Require(SolarStep::Altitude);
+    outcome.altitude = position.altitude;
+    state.panels[kAltitudePanel] = MakeAngleReading(position.altitude, decimalSeparator).text;
 
     // The box is looked at only now, as the window does.
     if (state.declinationBox) {
