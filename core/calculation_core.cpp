@@ -10,6 +10,7 @@
 #include "magnetic_declination.h"
 #include "records.h"
 #include "solar_position.h"
+#include "time_argument.h"
 
 namespace azimira {
 
@@ -52,6 +53,13 @@ void ResetEntries(CoreState& state) {
   for (std::string& edit : state.edits) edit.clear();
   for (std::string& panel : state.panels) panel.clear();
   state.declinationBox = false;
+}
+
+std::vector<std::string> DeltaTTableTexts(std::string_view decimalSeparator) {
+  std::vector<std::string> texts;
+  texts.reserve(DeltaTTable.size());
+  for (const double seconds : DeltaTTable) texts.push_back(FormatNumber(seconds, decimalSeparator));
+  return texts;
 }
 
 CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator) {

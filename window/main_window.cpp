@@ -25,9 +25,7 @@
 #include <cmath>
 #include <exception>
 
-#include "angle_presentation.h"
 #include "report.h"
-#include "time_argument.h"
 #ifdef Q_OS_WIN
 #include "platform/window_rect.h"
 #endif
@@ -603,9 +601,8 @@ void TForm1::FormCreate() {
     CheckBox1->setChecked(state_.declinationBox);
     DrawCompass();
     ListBox1->clear();
-    const std::string separator = DecimalSeparator();
-    for (const double seconds : DeltaTTable)
-      ListBox1->addItem(QString::fromStdString(FormatNumber(seconds, separator)));
+    for (const std::string& text : DeltaTTableTexts(DecimalSeparator()))
+      ListBox1->addItem(QString::fromStdString(text));
   });
 }
 
