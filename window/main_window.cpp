@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "help_page.h"
 #include "report.h"
 #ifdef Q_OS_WIN
 #include "platform/window_rect.h"
@@ -388,24 +387,8 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-  Guarded([this] {
-    // A fixed path: first in the working directory, then beside the program, then where an
-    // installation puts the page. When the desktop cannot show it, the program's own viewer
-    // does.
-    const QString name = QStringLiteral("help/help.htm");
-    const QDir program(services_->ProgramDirectory());
-    const QString candidates[] = {
-        QDir::current().absoluteFilePath(name),
-        program.absoluteFilePath(name),
-        program.absoluteFilePath(QStringLiteral("../share/azimira/") + name),
-    };
-    for (const QString& candidate : candidates) {
-      const QString page = QDir::cleanPath(candidate);
-      if (!QFileInfo(page).isFile()) continue;
-      if (!services_->OpenLocalFile(this, page)) services_->ShowPageViewer(this, page);
-      return;
-    }
-  });
+  // Without a page the button does nothing and says nothing.
+  Guarded([this] { OpenHelpPage(*services_, this); });
 }
 
 void TForm1::Button4Click() {
