@@ -12,9 +12,6 @@
 
 namespace azimira {
 
-// ---------------------------------------------------------------------------------------------
-// Compass card control and shapes
-
 CompassView::CompassView(QWidget* parent) : QWidget(parent) {
   card_ = QImage(kCardSize, kCardSize, QImage::Format_RGB32);
   card_.fill(Qt::white);
