@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -33,6 +32,7 @@
 #include "book_file.h"
 #include "book_io.h"
 #include "calculation_book.h"
+#include "help_page.h"
 #include "station_quantities.h"
 
 namespace azimira::fieldbook {
@@ -113,20 +113,8 @@ bool DesktopFieldBookServices::SetUpPrinter(QWidget* owner, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void DesktopFieldBookServices::ShowError(QWidget* owner, const QString& message) {
-  QMessageBox::warning(owner, QStringLiteral("azimira-fieldbook"), message);
-}
-
 void DesktopFieldBookServices::ShowAbout(QWidget* owner, const QString& text) {
   QMessageBox::about(owner, QStringLiteral("azimira-fieldbook"), text);
-}
-
-void DesktopFieldBookServices::OpenUrl(const QUrl& url) {
-  QDesktopServices::openUrl(url);
-}
-
-QString DesktopFieldBookServices::ProgramDirectory() {
-  return QCoreApplication::applicationDirPath();
 }
 
 // --- The window ---------------------------------------------------------------------------
@@ -626,7 +614,7 @@ bool FieldBookWindow::openBook(const QString& path) {
 bool FieldBookWindow::loadBook(const QString& path) {
   const OpenedBook opened = OpenBookFile(path);
   if (!opened.error.isEmpty()) {
-    services_->ShowError(this, opened.error);
+    showError(opened.error);
     return false;
   }
   path_ = path;
@@ -649,7 +637,7 @@ bool FieldBookWindow::saveAs(const QString& path) {
   takeTypedEntries();
   const QString error = SaveBookFile(path, model_->book());
   if (!error.isEmpty()) {
-    services_->ShowError(this, error);
+    showError(error);
     return false;
   }
   path_ = path;
@@ -663,7 +651,7 @@ bool FieldBookWindow::exportCsv(const QString& path) {
   takeTypedEntries();
   const QString error = ExportBookCsv(path, model_->book(), model_->reduction());
   if (!error.isEmpty()) {
-    services_->ShowError(this, error);
+    showError(error);
     return false;
   }
   statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
@@ -674,7 +662,7 @@ bool FieldBookWindow::exportPdf(const QString& path) {
   takeTypedEntries();
   const QString error = WriteCalculationBookPdf(path, model_->book(), model_->reduction());
   if (!error.isEmpty()) {
-    services_->ShowError(this, error);
+    showError(error);
     return false;
   }
   statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
@@ -688,33 +676,20 @@ bool FieldBookWindow::print() {
                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
   if (!services_->SetUpPrinter(this, printer)) return false;
   if (!PaintCalculationBook(printer, model_->book(), model_->reduction())) {
-    services_->ShowError(this, tr("The printer could not be started."));
+    showError(tr("The printer could not be started."));
     return false;
   }
   return true;
 }
 
 void FieldBookWindow::openHelp() {
-  // The page of both programs, found as the main window finds it: in the working
-  // directory, beside the program, or where an installation puts it; the field book's
-  // section has the anchor "fieldbook".
-  const QString name = QStringLiteral("help/help.htm");
-  const QDir program(services_->ProgramDirectory());
-  const QString candidates[] = {
-      QDir::current().absoluteFilePath(name),
-      program.absoluteFilePath(name),
-      program.absoluteFilePath(QStringLiteral("../share/azimira/") + name),
-  };
-  for (const QString& candidate : candidates) {
-    const QString path = QDir::cleanPath(candidate);
-    if (QFileInfo(path).isFile()) {
-      QUrl url = QUrl::fromLocalFile(path);
-      url.setFragment(QStringLiteral("fieldbook"));
-      services_->OpenUrl(url);
-      return;
-    }
-  }
-  services_->ShowError(this, tr("The help page help/help.htm was not found."));
+  // The page of both programs, at the field book's section.
+  if (!OpenHelpPage(*services_, this, QStringLiteral("fieldbook")))
+    showError(tr("The help page help/help.htm was not found."));
+}
+
+void FieldBookWindow::showError(const QString& message) {
+  services_->ShowError(this, QStringLiteral("azimira-fieldbook"), message);
 }
 
 void FieldBookWindow::closeEvent(QCloseEvent* event) {

@@ -5,10 +5,9 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "horizontal_position.h"
 #include "magnetic_declination.h"
 #include "records.h"
-#include "solar_coordinates.h"
+#include "solar_position.h"
 #include "time_argument.h"
 
 #ifdef AZIMIRA_HAVE_PRECISE_SUN
@@ -96,16 +95,14 @@ class BuiltIn final : public SunEphemeris {
       throw std::invalid_argument(
           "the built-in series takes dates from 1900-03-01 to 2100-02-28 (JST) only");
     }
-    const TimeArgument time = ComputeTimeArgument(o);
-    const SolarCoordinates c = ComputeSolarCoordinates(time.T);
-    const SolarSolution a = ComputeAzimuth(o, time, c);
-    const SolarSolution h = ComputeAltitude(o, c, a.hourAngle);
+    const SolarPosition sun = ComputeSolarPosition(o);
+    sun.Require();
     SunPlace place;
-    place.azimuth = std::fmod(a.azimuth, 360.0);
+    place.azimuth = std::fmod(sun.solution.azimuth, 360.0);
     if (place.azimuth < 0) place.azimuth += 360;
-    place.altitude = h.altitude;
+    place.altitude = sun.solution.altitude;
     // The distance from the mean anomaly, days from J2000.0.
-    const double d = time.T * 365.25;
+    const double d = sun.time.T * 365.25;
     const double g = (357.529 + 0.98560028 * d) * kDegree;
     const double r = 1.00014 - 0.01671 * std::cos(g) - 0.00014 * std::cos(2 * g);
     place.semiDiameter = 959.63 / 3600 / r;

@@ -59,10 +59,17 @@ class FakeServices : public FieldBookServices {
     printer.setOutputFileName(printTo);
     return true;
   }
-  void ShowError(QWidget*, const QString& message) override { errors << message; }
+  void ShowError(QWidget*, const QString&, const QString& message) override { errors << message; }
   void ShowAbout(QWidget*, const QString&) override {}
-  void OpenUrl(const QUrl& url) override { opened << url; }
+  bool OpenLocalPage(QWidget*, const QUrl& page) override {
+    opened << page;
+    return desktopOpens;
+  }
+  void ShowPageViewer(QWidget*, const QUrl& page) override { viewed << page; }
+  std::optional<OsVersion> WindowsVersion() override { return std::nullopt; }
   QString ProgramDirectory() override { return programDirectory; }
+  QList<QUrl> viewed;
+  bool desktopOpens = true;  // false: the desktop has no viewer for the page
 };
 
 class FieldBookWindowTest : public ::testing::Test {
@@ -583,6 +590,28 @@ TEST_F(FieldBookWindowTest, HelpFindsTheInstalledPage) {
   EXPECT_EQ(QFileInfo(services->opened[0].toLocalFile()).canonicalFilePath(),
             QFileInfo(page).canonicalFilePath());
   EXPECT_EQ(services->opened[0].fragment(), QStringLiteral("fieldbook"));
+}
+
+// When the desktop cannot show the page, the program's own viewer shows it, at the section.
+TEST_F(FieldBookWindowTest, HelpFallsBackToTheProgramsOwnViewer) {
+  services->desktopOpens = false;
+  window->action("helpContents")->trigger();
+  ASSERT_EQ(services->opened.size(), 1);
+  EXPECT_EQ(services->viewed, services->opened);
+  EXPECT_EQ(services->viewed[0].fragment(), QStringLiteral("fieldbook"));
+  EXPECT_TRUE(services->errors.isEmpty());
+}
+
+TEST_F(FieldBookWindowTest, HelpSaysSoWhenThereIsNoPage) {
+  QTemporaryDir empty;
+  services->programDirectory = empty.filePath(QStringLiteral("bin"));
+  const QString working = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(empty.path()));
+  window->action("helpContents")->trigger();
+  QDir::setCurrent(working);
+  EXPECT_TRUE(services->opened.isEmpty());
+  ASSERT_EQ(services->errors.size(), 1);
+  EXPECT_TRUE(services->errors[0].contains(QStringLiteral("help/help.htm")));
 }
 
 }  // namespace

@@ -38,9 +38,12 @@ double AzimuthDifference(double a, double b) {
 }
 
 // Every row of the astropy table (sites across Japan, 1990-2040, the sun at least 3 degrees
-// up; rows with DUT1, with standard refraction and one in a leap second) within half an arc
-// second in azimuth (scaled by cos h, the sky distance) and in altitude.
-TEST(ComputePreciseSun, AgreesWithAstropyWithinHalfAnArcsecond) {
+// up; rows with DUT1, with standard refraction and one in a leap second) in azimuth (scaled by
+// cos h, the sky distance) and in altitude within 0.015″, a little above the worst case of
+// 0.011″ that the program states, and within 0.0065″ RMS over the table, where it states
+// 0.005″.
+TEST(ComputePreciseSun, AgreesWithAstropyAsDocumented) {
+  constexpr double kWorst = 0.015, kRms = 0.0065;  // arc seconds
   const testing::ReferenceTable table("precise_sun_reference.csv");
   ASSERT_GT(table.size(), 300u);
   struct Spread {
@@ -67,8 +70,8 @@ TEST(ComputePreciseSun, AgreesWithAstropyWithinHalfAnArcsecond) {
     const double dA = AzimuthDifference(p.azimuth, table.Number(row, "azimuth")) *
                       std::cos(h * kPi / 180) / kArcsecond;
     const double dh = (p.altitude - h) / kArcsecond;
-    EXPECT_LE(std::fabs(dA), 0.5) << "row " << row + 2 << ": azimuth off by " << dA << "″";
-    EXPECT_LE(std::fabs(dh), 0.5) << "row " << row + 2 << ": altitude off by " << dh << "″";
+    EXPECT_LE(std::fabs(dA), kWorst) << "row " << row + 2 << ": azimuth off by " << dA << "″";
+    EXPECT_LE(std::fabs(dh), kWorst) << "row " << row + 2 << ": altitude off by " << dh << "″";
     EXPECT_GE(p.azimuth, 0);
     EXPECT_LT(p.azimuth, 360);
     for (const std::string& group : {table.Text(row, "group"), std::string("all")}) {
@@ -87,6 +90,8 @@ TEST(ComputePreciseSun, AgreesWithAstropyWithinHalfAnArcsecond) {
         group.c_str(), spread.count, std::sqrt(spread.sumSquares / spread.count), spread.worst,
         std::sqrt(up.sumSquares / up.count), up.worst);
   }
+  EXPECT_LE(std::sqrt(azimuth["all"].sumSquares / azimuth["all"].count), kRms);
+  EXPECT_LE(std::sqrt(altitude["all"].sumSquares / altitude["all"].count), kRms);
 }
 
 // A moment near an earlier one is carried from it rather than computed in full: within a
