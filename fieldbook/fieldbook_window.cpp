@@ -33,6 +33,7 @@
 #include "book_io.h"
 #include "calculation_book.h"
 #include "help_page.h"
+#include "station_quantities.h"
 
 namespace azimira::fieldbook {
 
@@ -398,6 +399,10 @@ void FieldBookWindow::readStationField(QObject* sender) {
     }
     into = *v;
   };
+  // A station quantity, within the limits the file reader and the models hold it to.
+  auto quantity = [&](QLineEdit* e, double& into, Quantity q) {
+    number(e, into, LimitsOf(q).lowest, LimitsOf(q).highest);
+  };
   if (sender == site_) s.siteName = text(site_).toStdString();
   if (sender == observer_) s.observer = text(observer_).toStdString();
   if (sender == instrument_) s.instrument = text(instrument_).toStdString();
@@ -405,19 +410,21 @@ void FieldBookWindow::readStationField(QObject* sender) {
   if (sender == latitude_ || sender == longitude_) {
     auto* e = static_cast<QLineEdit*>(sender);
     const auto v = ParseAngle(NarrowEntry(e->text().toStdString()));
-    const double limit = sender == latitude_ ? 90 : 180;
-    if (!v || std::abs(*v) > limit) {
+    if (!v ||
+        !IsWithinLimits(sender == latitude_ ? Quantity::kLatitude : Quantity::kLongitude, *v)) {
       ok = false;
     } else {
       (sender == latitude_ ? s.latitude : s.longitude) = *v;
     }
   }
-  if (sender == height_) number(height_, s.height, -1000, 10000);
-  if (sender == temperature_) number(temperature_, s.temperature, -90, 70);
-  if (sender == pressure_) number(pressure_, s.pressure, 0, 1200);
-  if (sender == clockCorrection_) number(clockCorrection_, s.clockCorrection, -86400, 86400);
-  if (sender == dut1_) number(dut1_, s.dut1, -1, 1);
-  if (sender == utcOffset_) number(utcOffset_, s.utcOffsetHours, -14, 14);
+  if (sender == height_) quantity(height_, s.height, Quantity::kHeight);
+  if (sender == temperature_) quantity(temperature_, s.temperature, Quantity::kTemperature);
+  if (sender == pressure_) quantity(pressure_, s.pressure, Quantity::kPressure);
+  if (sender == clockCorrection_) {
+    quantity(clockCorrection_, s.clockCorrection, Quantity::kClockCorrection);
+  }
+  if (sender == dut1_) quantity(dut1_, s.dut1, Quantity::kDut1);
+  if (sender == utcOffset_) quantity(utcOffset_, s.utcOffsetHours, Quantity::kUtcOffset);
   if (sender == tolerance_) number(tolerance_, h.toleranceSeconds, 0, 3600);
   if (sender == zone_) s.zone = zone_->currentIndex();
   if (sender == ephemeris_) {

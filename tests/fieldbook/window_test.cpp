@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "book_file.h"
 #include "book_io.h"
@@ -321,6 +322,37 @@ TEST_F(FieldBookWindowTest, TheReductionsRefusalIsInTheWindowsLanguage) {
   // A message without a translation is shown as it is.
   EXPECT_EQ(BookModel::reductionErrorText("year 0 is outside the calendar"),
             QStringLiteral("year 0 is outside the calendar"));
+}
+
+// The station fields take the table's limits, as the file does: each edge is taken, a value
+// just beyond it is refused and leaves the station as it was.
+TEST_F(FieldBookWindowTest, StationFieldsTakeTheTablesLimits) {
+  const struct {
+    const char* field;
+    const char* typed;
+    double Station::*value;
+    std::optional<double> read;  // nothing: refused
+  } rows[] = {
+      {"longitude", "180", &Station::longitude, 180},
+      {"longitude", "-180", &Station::longitude, -180},
+      {"longitude", "180.5", &Station::longitude, std::nullopt},
+      {"latitude", "-90", &Station::latitude, -90},
+      {"latitude", "90.5", &Station::latitude, std::nullopt},
+      {"height", "10000", &Station::height, 10000},
+      {"height", "-1000.5", &Station::height, std::nullopt},
+      {"temperature", "70.5", &Station::temperature, std::nullopt},
+      {"pressure", "1200", &Station::pressure, 1200},
+      {"dut1", "-1.5", &Station::dut1, std::nullopt},
+  };
+  for (const auto& row : rows) {
+    const double before = model->book().station.*row.value;
+    auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(row.field));
+    ASSERT_NE(e, nullptr) << row.field;
+    e->setText(QString::fromLatin1(row.typed));
+    emit e->editingFinished();
+    EXPECT_EQ(model->book().station.*row.value, row.read.value_or(before))
+        << row.field << " " << row.typed;
+  }
 }
 
 TEST_F(FieldBookWindowTest, LeavingAStationFieldUntouchedChangesNothing) {

@@ -203,33 +203,48 @@ TEST(ComputePreciseSun, SemiDiameterAndDistanceFollowTheSeason) {
   EXPECT_NEAR(aphelion.semiDiameter * 60, 15.73, 0.02);
 }
 
+// Each refusal names the quantity refused (the message names it too), from the station
+// table's limits.
 TEST(ComputePreciseSun, RejectsWhatItCannotTake) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
     const char* name;
     void (*spoil)(PreciseObservation&);
+    Quantity quantity;
     const char* message;
   };
   const Case cases[] = {
-      {"month 13", [](PreciseObservation& o) { o.month = 13; }, "month"},
-      {"30 February", [](PreciseObservation& o) { o.month = 2, o.day = 30; }, "day"},
-      {"hour 24", [](PreciseObservation& o) { o.hour = 24; }, "hour"},
-      {"minute 60", [](PreciseObservation& o) { o.minute = 60; }, "minute"},
-      {"second 60 on no leap day", [](PreciseObservation& o) { o.second = 60; }, "leap"},
-      {"negative second", [](PreciseObservation& o) { o.second = -0.5; }, "second"},
-      {"latitude 91", [](PreciseObservation& o) { o.latitude = 91; }, "latitude"},
-      {"longitude not a number", [](PreciseObservation& o) { o.longitude = nan; }, "longitude"},
-      {"height not a number", [](PreciseObservation& o) { o.height = nan; }, "height"},
-      {"height in space", [](PreciseObservation& o) { o.height = 1e15; }, "height"},
-      {"height below the ground", [](PreciseObservation& o) { o.height = -1001; }, "height"},
-      {"DUT1 of 2 s", [](PreciseObservation& o) { o.dut1 = 2; }, "DUT1"},
-      {"offset of 25 h", [](PreciseObservation& o) { o.utcOffsetHours = 25; }, "offset"},
+      {"month 13", [](PreciseObservation& o) { o.month = 13; }, Quantity::kDate, "month"},
+      {"30 February", [](PreciseObservation& o) { o.month = 2, o.day = 30; }, Quantity::kDate,
+       "day"},
+      {"hour 24", [](PreciseObservation& o) { o.hour = 24; }, Quantity::kClockTime, "hour"},
+      {"minute 60", [](PreciseObservation& o) { o.minute = 60; }, Quantity::kClockTime, "minute"},
+      {"second 60 on no leap day", [](PreciseObservation& o) { o.second = 60; },
+       Quantity::kClockTime, "leap"},
+      {"negative second", [](PreciseObservation& o) { o.second = -0.5; }, Quantity::kClockTime,
+       "second"},
+      {"latitude 91", [](PreciseObservation& o) { o.latitude = 91; }, Quantity::kLatitude,
+       "latitude"},
+      {"longitude not a number", [](PreciseObservation& o) { o.longitude = nan; },
+       Quantity::kLongitude, "longitude"},
+      {"height not a number", [](PreciseObservation& o) { o.height = nan; }, Quantity::kHeight,
+       "height"},
+      {"height in space", [](PreciseObservation& o) { o.height = 1e15; }, Quantity::kHeight,
+       "height"},
+      {"height below the ground", [](PreciseObservation& o) { o.height = -1001; },
+       Quantity::kHeight, "height"},
+      {"DUT1 of 2 s", [](PreciseObservation& o) { o.dut1 = 2; }, Quantity::kDut1, "DUT1"},
+      {"offset of 15 h", [](PreciseObservation& o) { o.utcOffsetHours = 15; }, Quantity::kUtcOffset,
+       "offset"},
       {"negative pressure",
        [](PreciseObservation& o) { o.refraction = Refraction::Standard, o.pressure = -1; },
-       "pressure"},
+       Quantity::kPressure, "pressure"},
+      {"air hotter than any measured",
+       [](PreciseObservation& o) { o.refraction = Refraction::Standard, o.temperature = 71; },
+       Quantity::kTemperature, "temperature"},
       {"humidity above 1",
        [](PreciseObservation& o) { o.refraction = Refraction::Standard, o.relativeHumidity = 2; },
-       "humidity"},
+       Quantity::kRelativeHumidity, "humidity"},
   };
   for (const Case& c : cases) {
     PreciseObservation o = Tokyo();
@@ -238,6 +253,7 @@ TEST(ComputePreciseSun, RejectsWhatItCannotTake) {
       ComputePreciseSun(o);
       ADD_FAILURE() << c.name << ": accepted";
     } catch (const PreciseInputError& error) {
+      EXPECT_EQ(error.quantity(), c.quantity) << c.name;
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
           << c.name << ": " << error.what();
     }
