@@ -51,8 +51,11 @@ std::optional<ClockTime> ParseTime(std::string_view text) {
   return ClockTime{*hour, *minute, *second, std::string(fraction)};
 }
 
-JapanClock JapanClockAt(std::time_t now) {
-  const std::time_t japan = now + 9 * 3600;
+JapanClock JapanClockAt(std::chrono::system_clock::time_point now) {
+  using namespace std::chrono;
+  // Whole seconds towards the past, so that a moment before 1970 keeps its own second.
+  const time_point<system_clock, seconds> second = floor<seconds>(now);
+  const std::time_t japan = system_clock::to_time_t(second) + 9 * 3600;
   std::tm clock{};
 #if defined(_WIN32)
   gmtime_s(&clock, &japan);
@@ -60,7 +63,8 @@ JapanClock JapanClockAt(std::time_t now) {
   gmtime_r(&japan, &clock);
 #endif
   return {CalendarDate{clock.tm_year + 1900, clock.tm_mon + 1, clock.tm_mday},
-          ClockTime{clock.tm_hour, clock.tm_min, clock.tm_sec, {}}};
+          ClockTime{clock.tm_hour, clock.tm_min, clock.tm_sec, {}},
+          static_cast<int>(duration_cast<milliseconds>(now - second).count())};
 }
 
 std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text) {

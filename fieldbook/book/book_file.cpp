@@ -7,6 +7,7 @@
 
 #include "calendar.h"
 #include "entry_text.h"
+#include "station_quantities.h"
 
 namespace azimira::fieldbook {
 
@@ -35,6 +36,12 @@ double Number(const json& object, const char* name, double fallback, double low,
     throw BadValue{std::string(name) + " is out of range"};
   }
   return value;
+}
+
+// A station quantity, within the station table's limits.
+double Number(const json& object, const char* name, double fallback, Quantity quantity) {
+  const QuantityLimits& limits = LimitsOf(quantity);
+  return Number(object, name, fallback, limits.lowest, limits.highest);
 }
 
 std::string Text(const json& object, const char* name) {
@@ -73,20 +80,21 @@ FieldBook ReadBook(const json& root) {
     Station& s = book.station;
     const json& o = *station;
     s.siteName = Text(o, "siteName");
-    s.latitude = Number(o, "latitude", s.latitude, -90, 90);
-    s.longitude = Number(o, "longitude", s.longitude, -180, 360);
-    s.height = Number(o, "height", s.height, -1000, 10000);
-    const double zone = Number(o, "zone", 0, 0, 19);
+    s.latitude = Number(o, "latitude", s.latitude, Quantity::kLatitude);
+    s.longitude = Number(o, "longitude", s.longitude, Quantity::kLongitude);
+    s.height = Number(o, "height", s.height, Quantity::kHeight);
+    // 0 for none, or a zone of the table.
+    const double zone = Number(o, "zone", 0, 0, LimitsOf(Quantity::kZone).highest);
     if (zone != std::floor(zone)) throw BadValue{"zone is not a whole number"};
     s.zone = static_cast<int>(zone);
     s.observer = Text(o, "observer");
     s.instrument = Text(o, "instrument");
     s.referenceName = Text(o, "referenceName");
-    s.temperature = Number(o, "temperature", s.temperature, -90, 70);
-    s.pressure = Number(o, "pressure", s.pressure, 0, 1200);
-    s.clockCorrection = Number(o, "clockCorrection", 0, -86400, 86400);
-    s.dut1 = Number(o, "dut1", 0, -1, 1);
-    s.utcOffsetHours = Number(o, "utcOffsetHours", 9, -14, 14);
+    s.temperature = Number(o, "temperature", s.temperature, Quantity::kTemperature);
+    s.pressure = Number(o, "pressure", s.pressure, Quantity::kPressure);
+    s.clockCorrection = Number(o, "clockCorrection", 0, Quantity::kClockCorrection);
+    s.dut1 = Number(o, "dut1", 0, Quantity::kDut1);
+    s.utcOffsetHours = Number(o, "utcOffsetHours", 9, Quantity::kUtcOffset);
   }
 
   const auto pointings = root.find("pointings");

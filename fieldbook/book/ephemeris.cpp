@@ -6,9 +6,8 @@
 
 #include "angle_range.h"
 #include "calendar.h"
-#include "horizontal_position.h"
 #include "records.h"
-#include "solar_coordinates.h"
+#include "solar_position.h"
 #include "solar_semi_diameter.h"
 #include "sun_query_clock.h"
 #include "time_argument.h"
@@ -62,14 +61,12 @@ class BuiltIn final : public SunEphemeris {
       throw std::invalid_argument(
           "the built-in series takes dates from 1900-03-01 to 2100-02-28 (JST) only");
     }
-    const TimeArgument time = ComputeTimeArgument(o);
-    const SolarCoordinates c = ComputeSolarCoordinates(time.T);
-    const SolarSolution a = ComputeAzimuth(o, time, c);
-    const SolarSolution h = ComputeAltitude(o, c, a.hourAngle);
+    const SolarPosition sun = ComputeSolarPosition(o);
+    sun.Require();
     SunPlace place;
-    place.azimuth = Wrap360(a.azimuth);
-    place.altitude = h.altitude;
-    place.semiDiameter = ComputeSolarSemiDiameter(time.T);
+    place.azimuth = Wrap360(sun.solution.azimuth);
+    place.altitude = sun.solution.altitude;
+    place.semiDiameter = ComputeSolarSemiDiameter(sun.time.T);
     return place;
   }
   std::string Name() const override {

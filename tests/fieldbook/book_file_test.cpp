@@ -7,6 +7,8 @@
 #include "entry_text.h"
 #include "sample_book.h"
 
+#include "station_quantities.h"
+
 namespace azimira::fieldbook {
 namespace {
 
@@ -75,6 +77,42 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
     EXPECT_EQ(r.book, FieldBook()) << c.name;  // nothing half read is handed out
   }
   EXPECT_EQ(ReadBookJson(replaced("\"version\": 1", "\"version\": 7")).error.version, 7);
+}
+
+// The file takes each station quantity exactly within the station table's limits, which the
+// window and the models hold it to as well, so a value a file gives can be typed back.
+TEST(BookFile, TakesEachStationQuantityWithinTheTablesLimits) {
+  const struct {
+    Quantity quantity;
+    double Station::*value;
+    const char* member;
+  } members[] = {
+      {Quantity::kLatitude, &Station::latitude, "latitude"},
+      {Quantity::kLongitude, &Station::longitude, "longitude"},
+      {Quantity::kHeight, &Station::height, "height"},
+      {Quantity::kTemperature, &Station::temperature, "temperature"},
+      {Quantity::kPressure, &Station::pressure, "pressure"},
+      {Quantity::kClockCorrection, &Station::clockCorrection, "clockCorrection"},
+      {Quantity::kDut1, &Station::dut1, "dut1"},
+      {Quantity::kUtcOffset, &Station::utcOffsetHours, "utcOffsetHours"},
+  };
+  for (const auto& m : members) {
+    const QuantityLimits& limits = LimitsOf(m.quantity);
+    for (const double edge : {limits.lowest, limits.highest}) {
+      FieldBook book = SampleBook();
+      book.station.*m.value = edge;
+      const LoadResult r = ReadBookJson(WriteBookJson(book));
+      EXPECT_EQ(r.error.kind, LoadError::Kind::None) << m.member << " " << edge;
+      EXPECT_EQ(r.book.station.*m.value, edge) << m.member;
+    }
+    for (const double beyond : {limits.lowest - 0.5, limits.highest + 0.5}) {
+      FieldBook book = SampleBook();
+      book.station.*m.value = beyond;
+      const LoadResult r = ReadBookJson(WriteBookJson(book));
+      EXPECT_EQ(r.error.kind, LoadError::Kind::BadValue) << m.member << " " << beyond;
+      EXPECT_NE(r.error.detail.find(m.member), std::string::npos) << r.error.detail;
+    }
+  }
 }
 
 TEST(BookFile, UnknownMembersAreIgnored) {

@@ -10,9 +10,7 @@
 #include <stdexcept>
 
 #include "angle_range.h"
-#include "horizontal_position.h"
-#include "solar_coordinates.h"
-#include "time_argument.h"
+#include "solar_position.h"
 
 namespace azimira::fieldbook {
 namespace {
@@ -254,10 +252,8 @@ TEST(BuiltInEphemeris, AnswersAsTheMainWindowsEngine) {
   o.second = 15;
   o.latitude = 35.6;
   o.longitude = 139.7;
-  const TimeArgument t = ComputeTimeArgument(o);
-  const SolarCoordinates c = ComputeSolarCoordinates(t.T);
-  const SolarSolution a = ComputeAzimuth(o, t, c);
-  const SolarSolution h = ComputeAltitude(o, c, a.hourAngle);
+  const SolarPosition sun = ComputeSolarPosition(o);
+  ASSERT_EQ(sun.reached, SolarStep::Altitude);
 
   SunQuery q;
   q.year = 2024;
@@ -267,8 +263,8 @@ TEST(BuiltInEphemeris, AnswersAsTheMainWindowsEngine) {
   q.latitude = 35.6;
   q.longitude = 139.7;
   const SunPlace jst = BuiltInEphemeris().Sun(q);
-  EXPECT_DOUBLE_EQ(jst.azimuth, Wrap360(a.azimuth));
-  EXPECT_DOUBLE_EQ(jst.altitude, h.altitude);
+  EXPECT_DOUBLE_EQ(jst.azimuth, Wrap360(sun.solution.azimuth));
+  EXPECT_DOUBLE_EQ(jst.altitude, sun.solution.altitude);
   // Near aphelion: 959.63″ / 1.0163 AU.
   EXPECT_NEAR(jst.semiDiameter * 3600, 944.3, 0.5);
 

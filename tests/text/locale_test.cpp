@@ -47,7 +47,7 @@ Printed PrintAll() {
   out.push_back({"WriteBookCsv precise", WriteBookCsv(book, Reduce(book))});
 
   // The command line before sunrise in Tokyo, with the precise sun, DUT1 and a zone: the
-  // report's model lines (DUT1, metres) and the warning's altitude.
+  // report with its model lines (DUT1, metres) and the warning's altitude.
   ObservationTexts texts;
   texts.date = "2025-10-15";
   texts.time = "05:10:00";
@@ -60,8 +60,8 @@ Printed PrintAll() {
   settings.named = true;
   CoreState state;
   const ObservationResult result = Observe(texts, {}, state, settings);
-  for (const std::string& line : ModelReportLines(result, settings)) {
-    out.push_back({"ModelReportLines", line});
+  for (const std::string& line : ReportLines(state, result, settings)) {
+    out.push_back({"ReportLines", line});
   }
   for (const Warning& warning : result.warnings) out.push_back({"warning", warning.text});
   return out;
@@ -125,7 +125,7 @@ TEST(GermanLocale, LibrariesPrintTheSameTextsAsUnderC) {
   EXPECT_EQ(FixedText(148.58466874, 8), "148.58466874");
   bool metres = false;
   for (const auto& [what, text] : underGerman) {
-    if (what == "ModelReportLines" && text.find(" m　Y ") != std::string::npos) {
+    if (what == "ReportLines" && text.find(" m　Y ") != std::string::npos) {
       metres = text.find('.') != std::string::npos;
     }
   }
