@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "calendar.h"
 #include "display_text.h"
 
 namespace azimira {
@@ -17,15 +18,6 @@ std::optional<int> Digits(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 }  // namespace

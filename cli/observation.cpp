@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 #include "angle_presentation.h"
@@ -11,8 +10,10 @@
 #include "date_time_text.h"
 #include "display_text.h"
 #include "entry_reading.h"
+#include "number_text.h"
 #include "report.h"
 #include "station_quantities.h"
+#include "zone_numerals.h"
 
 namespace azimira {
 
@@ -249,14 +250,8 @@ bool WindowsAlone(const ModelSettings& settings, const CoreState& state) {
 }
 
 std::string Metres(double value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  return buffer;
+  return FixedText(value, 3);
 }
-
-constexpr const char* kRomanZones[19] = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
-                                         "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
-                                         "XV",   "XVI", "XVII", "XVIII", "XIX"};
 
 // The report lines of the chosen models beyond the window's report (none with the default
 // settings): the ephemeris, the declination model, grid north.
@@ -264,17 +259,15 @@ std::vector<std::string> ModelReportLines(const ObservationResult& result,
                                           const ModelSettings& settings) {
   std::vector<std::string> lines;
   if (settings.ephemeris == EphemerisKind::Precise) {
-    char dut1[32];
-    std::snprintf(dut1, sizeof dut1, "%g", settings.precise.dut1);
-    lines.push_back(std::string("天体暦：精密（ERFA、DUT1 ") + dut1 + " 秒、大気差" +
-                    (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") +
-                    "）");
+    lines.push_back(
+        "天体暦：精密（ERFA、DUT1 " + GeneralText(settings.precise.dut1, 6) + " 秒、大気差" +
+        (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") + "）");
   }
   if (result.declination && settings.declinationModel == DeclinationModel::Igrf14) {
     lines.push_back("磁気偏角のモデル：IGRF-14");
   }
   if (result.zone && result.xNorth) {
-    lines.push_back(std::string("平面直角座標：第") + kRomanZones[*result.zone - 1] + "系　X " +
+    lines.push_back("平面直角座標：第" + std::string(ZoneNumeral(*result.zone)) + "系　X " +
                     Metres(*result.xNorth) + " m　Y " + Metres(*result.yEast) + " m");
     lines.push_back("真北方向角：" + Reading(*result.trueNorthDirection));
     lines.push_back("基準点の方向角：" + Reading(*result.referenceGridBearing));

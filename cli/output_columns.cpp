@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "csv_field.h"
 #include "display_text.h"
 
 namespace azimira {
@@ -68,26 +69,6 @@ std::optional<double> NumberOf(const OutputColumn& column, const ObservationResu
 
 std::string TextOf(const OutputColumn& column, const ObservationResult& result) {
   return column.echoesInput ? DisplayText(column.text(result)) : std::string(column.text(result));
-}
-
-void AppendCsvField(std::string_view text, std::string& out) {
-  bool plain = true;
-  for (const char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-      plain = false;
-      break;
-    }
-  }
-  if (plain) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (const char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
 }
 
 void AppendNumber(double value, std::string& out) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "angle_range.h"
+#include "calendar.h"
 #include "geomagnetic_field.h"
 
 namespace azimira {
@@ -12,21 +14,6 @@ namespace azimira {
 namespace {
 
 constexpr double kJstOffsetHours = 9;
-
-double Reduced(double degrees) {
-  double r = std::fmod(degrees, 360.0);
-  if (r < 0) r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
-}
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DayOfYear(int year, int month, int day) {
-  static constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  return kBefore[month - 1] + day + (month > 2 && IsLeapYear(year) ? 1 : 0);
-}
 
 }  // namespace
 
@@ -36,21 +23,6 @@ std::string_view EphemerisName(EphemerisKind choice) {
 
 std::string_view DeclinationModelName(DeclinationModel model) {
   return model == DeclinationModel::Igrf14 ? "igrf14" : "estimate";
-}
-
-double DecimalYear(const ReadObservation& o) {
-  const int year = static_cast<int>(o.year);
-  const int month = static_cast<int>(o.month);
-  const int day = static_cast<int>(o.day);
-  // Hours of the UTC day; a negative count falls into the year's earlier days.
-  const double hours = o.hour + o.minute / 60.0 + o.second / 3600.0 - kJstOffsetHours;
-  const double days = DayOfYear(year, month, day) - 1 + hours / 24.0;
-  const double length = IsLeapYear(year) ? 366 : 365;
-  if (days < 0) {
-    const double previous = IsLeapYear(year - 1) ? 366 : 365;
-    return year - 1 + (days + previous) / previous;
-  }
-  return year + days / length;
 }
 
 namespace {
@@ -100,7 +72,7 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
         });
     r.azimuth = sun.azimuth;
     r.altitude = sun.altitude;
-    r.trueNorth = Reduced(sun.azimuth + o.referenceAngle);
+    r.trueNorth = Wrap360(sun.azimuth + o.referenceAngle);
   }
 
   if (estimatedDeclination) {
@@ -108,7 +80,14 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
     if (settings.declinationModel == DeclinationModel::Igrf14) {
       const IgrfDeclination d = RunModel(
           ModelStage::kDeclination, "the IGRF-14 declination",
-          [&] { return ComputeIgrfDeclination(o.latitude, o.longitude, DecimalYear(o)); },
+          [&] {
+            // The JST clock's moment as seconds of the UTC day of the same date.
+            const double utcSeconds =
+                o.hour * 3600 + o.minute * 60 + o.second - kJstOffsetHours * 3600;
+            const double year = DecimalYear(static_cast<int>(o.year), static_cast<int>(o.month),
+                                            static_cast<int>(o.day), utcSeconds);
+            return ComputeIgrfDeclination(o.latitude, o.longitude, year);
+          },
           [](const IgrfDeclination& d) { return std::array{d.declination}; });
       r.declination = d.declination;
       if (d.outsideModelYears) {
@@ -132,7 +111,7 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
           return std::array{g.x, g.y, g.convergence};
         });
     r.grid = g;
-    r.referenceGridBearing = Reduced(r.trueNorth + g.trueNorthDirection);
+    r.referenceGridBearing = Wrap360(r.trueNorth + g.trueNorthDirection);
   }
   return r;
 }

@@ -84,7 +84,4 @@ class ModelError : public std::invalid_argument {
 ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObservation& observation,
                                  std::optional<double> estimatedDeclination);
 
-// The observation's moment as a year with its fraction (UTC), for IGRF-14.
-double DecimalYear(const ReadObservation& observation);
-
 }  // namespace azimira

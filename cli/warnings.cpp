@@ -3,11 +3,11 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "angle_presentation.h"
 #include "entry_reading.h"
+#include "number_text.h"
 #include "station_quantities.h"
 
 namespace azimira {
@@ -37,9 +37,7 @@ std::string Degrees(long double value) {
 
 // An altitude in a sentence: degrees to two places.
 std::string Altitude(double degrees) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f°", degrees);
-  return buffer;
+  return FixedText(degrees, 2) + "°";
 }
 
 // Adds a warning; its sentence is written only when it is shown.

@@ -34,6 +34,7 @@
 #include "calculation_book.h"
 #include "help_page.h"
 #include "station_quantities.h"
+#include "zone_numerals.h"
 
 namespace azimira::fieldbook {
 
@@ -302,7 +303,8 @@ QWidget* FieldBookWindow::buildStationPanel() {
   zone_ = new QComboBox(panel);
   zone_->setObjectName(QStringLiteral("zone"));
   zone_->addItem(tr("none"));
-  for (int z = 1; z <= 19; ++z) zone_->addItem(tr("zone %1").arg(ZoneNumeral(z)));
+  for (int z = 1; z <= 19; ++z)
+    zone_->addItem(tr("zone %1").arg(QString::fromLatin1(ZoneNumeral(z))));
   form->addRow(tr("Plane zone"), zone_);
   connect(zone_, &QComboBox::activated, this, [this] { readStationField(zone_); });
   observer_ = edit("observer", tr("Observer"));

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "angle_presentation.h"
+#include "calendar.h"
 #include "exact_number_text.h"
 #include "floating_point.h"
 #include "magnetic_declination.h"
@@ -88,15 +89,6 @@ void CheckReading(double x, const char* name) {
   }
 }
 
-bool IsLeap(int y) {
-  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int DaysInMonth(int y, int m) {
-  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : days[m - 1];
-}
-
 // A finite double from 8 raw bytes, so every pattern (subnormals, extremes) can occur.
 double FiniteDouble(FuzzedDataProvider& in) {
   uint64_t bits = in.ConsumeIntegral<uint64_t>();
@@ -115,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int month = in.ConsumeIntegralInRange<int>(1, 12);
   o.year = year;
   o.month = month;
-  o.day = in.ConsumeIntegralInRange<int>(1, DaysInMonth(year, month));
+  o.day = in.ConsumeIntegralInRange<int>(1, azimira::DaysInMonth(year, month));
   o.hour = in.ConsumeIntegralInRange<int>(0, 23);
   o.minute = in.ConsumeIntegralInRange<int>(0, 59);
   o.second = in.ConsumeIntegralInRange<int>(0, 59);

@@ -13,6 +13,7 @@
 
 #include "angle_presentation.h"
 #include "batch.h"
+#include "calendar.h"
 #include "command_line.h"
 #include "geomagnetic_field.h"
 #include "grid_north.h"
@@ -79,10 +80,8 @@ TEST(ModelOptions, JsonCarriesTheChosenModelsResults) {
   const double trueNorth = Reduced(sun.azimuth + 10.5);
   EXPECT_NEAR(j["true_north_deg"].get<double>(), trueNorth, 1e-12);
 
-  ReadObservation read;
-  read.year = 2025, read.month = 10, read.day = 15, read.hour = 9, read.minute = 30;
-  read.second = 15.25;
-  const double year = DecimalYear(read);
+  // 09:30:15.25 JST is 00:30:15.25 UTC of the same day.
+  const double year = DecimalYear(2025, 10, 15, 30 * 60 + 15.25);
   EXPECT_NEAR(year, 2025.0 + (287 + (30.0 / 60 + 15.25 / 3600) / 24) / 365, 1e-12);
   EXPECT_DOUBLE_EQ(j["magnetic_declination_deg"].get<double>(),
                    ComputeIgrfDeclination(kLatitude, kLongitude, year).declination);
