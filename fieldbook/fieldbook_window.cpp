@@ -466,8 +466,12 @@ QWidget* FieldBookWindow::buildStationPanel() {
   reference_ = edit("reference", tr("Target point"));
   convention_ = new QComboBox(panel);
   convention_->setObjectName(QStringLiteral("convention"));
-  convention_->addItem(tr("ddd.mmss (208.2140 = 208°21′40″)"));
-  convention_->addItem(tr("d m s or decimal degrees (208.2140 = 208.214°)"));
+  convention_->addItem(ConventionText(ReadingConvention::DddMmSs));
+  convention_->addItem(ConventionText(ReadingConvention::DecimalDegrees));
+  convention_->setToolTip(
+      tr("How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as "
+         "decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in "
+         "both."));
   form->addRow(tr("Readings"), convention_);
   connect(convention_, &QComboBox::activated, this, [this] { readStationField(convention_); });
   temperature_ = edit("temperature", tr("Temperature (°C)"), Quantity::kTemperature);
@@ -541,7 +545,8 @@ QWidget* FieldBookWindow::buildResultsPanel() {
   auto* pairsView = new QTableView(panel);
   pairsView->setObjectName(QStringLiteral("pairs"));
   pairsView->setModel(pairs_);
-  pairsView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  pairsView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  pairsView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   pairsView->verticalHeader()->setDefaultSectionSize(pairsView->fontMetrics().height() + 4);
   pairsView->setSelectionMode(QAbstractItemView::NoSelection);
   pairsView->setMinimumHeight(90);

@@ -1264,14 +1264,6 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ddd.mmss (208.2140 = 208°21′40″)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>d m s or decimal degrees (208.2140 = 208.214°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Readings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1362,6 +1354,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
     </message>
     <message>
         <source>Pair spread: %1″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

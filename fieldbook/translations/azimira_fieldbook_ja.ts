@@ -1268,14 +1268,6 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <translation>目標点</translation>
     </message>
     <message>
-        <source>ddd.mmss (208.2140 = 208°21′40″)</source>
-        <translation>度.分秒（208.2140 = 208°21′40″）</translation>
-    </message>
-    <message>
-        <source>d m s or decimal degrees (208.2140 = 208.214°)</source>
-        <translation>度 分 秒・10進の度（208.2140 = 208.214°）</translation>
-    </message>
-    <message>
         <source>Readings</source>
         <translation>読定の書き方</translation>
     </message>
@@ -1364,6 +1356,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
     <message>
         <source>Pair spread: %1″</source>
         <translation>対回較差: %1″</translation>
+    </message>
+    <message>
+        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
+        <translation>1つの数で入力した読定の読み方: 度.分秒では 208.2140 は 208°21′40″、10進の度では 208.214° です。分けて入力した読定（208 21 40）はどちらでも同じです。</translation>
     </message>
 </context>
 <context>
