@@ -1034,7 +1034,9 @@ void FieldBookWindow::writeRecovery() {
     recovery_->remove();
     return;
   }
-  const QString error = recovery_->write(model_->book(), path_);
+  // The book's file named whole: the next start may be in another folder.
+  const QString file = path_.isEmpty() ? QString() : QFileInfo(path_).absoluteFilePath();
+  const QString error = recovery_->write(model_->book(), file);
   if (!error.isEmpty()) {
     statusBar()->showMessage(tr("The recovery copy could not be written: %1").arg(error), 10000);
   }
