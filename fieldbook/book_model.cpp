@@ -203,9 +203,8 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
     }
     if (!r.computed) return PointingProblemText(book_, p, r);
     if (!p.excluded && r.outsideTolerance) {
-      return tr("%1″ from the median: outside the tolerance of %2″")
-          .arg(r.medianDeviationSeconds, 0, 'f', 1)
-          .arg(book_.toleranceSeconds, 0, 'g', 6);
+      return tr("%1 from the median: outside the tolerance of %2″")
+          .arg(SignedSecondsText(r.medianDeviationSeconds), EntryText(book_.toleranceSeconds));
     }
     return {};
   }
@@ -387,6 +386,7 @@ bool BookModel::readEntry(int column, const QString& typed, Pointing& p) const {
 
 bool BookModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.row() >= rowCount()) return false;
+  if (!(flags(index) & Qt::ItemIsEditable)) return false;  // a computed column
   const int row = index.row();
   const Pointing& before = book_.pointings[static_cast<size_t>(row)];
   Pointing after = before;

@@ -863,10 +863,6 @@ corr.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1″ from the median: outside the tolerance of %2″</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Readings as %1; the convention is a station setting.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -910,6 +906,10 @@ corr.</source>
             <numerusform>Exclude %n marked pointing</numerusform>
             <numerusform>Exclude %n marked pointings</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 from the median: outside the tolerance of %2″</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -865,10 +865,6 @@ corr.</source>
         <translation>入力: %1</translation>
     </message>
     <message>
-        <source>%1″ from the median: outside the tolerance of %2″</source>
-        <translation>中央値から %1″: 許容範囲 %2″ の外です</translation>
-    </message>
-    <message>
         <source>Readings as %1; the convention is a station setting.</source>
         <translation>読定は %1 として読みます（観測点の設定）。</translation>
     </message>
@@ -913,6 +909,10 @@ corr.</source>
         <translation>
             <numerusform>✕ の観測 %n 個を除外</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 from the median: outside the tolerance of %2″</source>
+        <translation>中央値から %1: 許容範囲 %2″ の外です</translation>
     </message>
 </context>
 <context>

@@ -337,8 +337,22 @@ TEST_F(FieldBookWindowTest, TabAndEnterGoThroughTheEntryCells) {
 // What cannot be read is kept as it was typed and marked, never dropped.
 TEST_F(FieldBookWindowTest, BadEntriesAreKeptAndMarked) {
   Fill();
-  ASSERT_TRUE(
-      model->setData(model->index(0, BookModel::kReferenceColumn), "10 60 00", Qt::EditRole));
+  const struct {
+    int column;
+    const char* typed;
+    TypedValue Pointing::*entry;
+  } kept[] = {
+      {BookModel::kClockColumn, "25:00:00", &Pointing::clock},
+      {BookModel::kSunColumn, "360 00 00", &Pointing::sun},
+      {BookModel::kTiltColumn, "700", &Pointing::tilt},  // beyond a compensator's range
+      {BookModel::kReferenceColumn, "10 60 00", &Pointing::reference},
+  };
+  for (const auto& k : kept) {
+    ASSERT_TRUE(model->setData(model->index(0, k.column), k.typed, Qt::EditRole)) << k.typed;
+    EXPECT_EQ(model->book().pointings[0].*k.entry, (TypedValue{k.typed, std::nullopt}));
+    EXPECT_EQ(Cell(0, k.column), QString::fromUtf8(k.typed));
+    if (k.column != BookModel::kReferenceColumn) window->action("editUndo")->trigger();
+  }
   const Pointing& p = model->book().pointings[0];
   EXPECT_EQ(p.reference.typed, "10 60 00");
   EXPECT_FALSE(p.reference.value);
@@ -357,6 +371,9 @@ TEST_F(FieldBookWindowTest, BadEntriesAreKeptAndMarked) {
   EXPECT_FALSE(model->setData(model->index(1, BookModel::kFaceColumn), "X", Qt::EditRole));
   EXPECT_FALSE(model->setData(model->index(1, BookModel::kTargetColumn), "moon", Qt::EditRole));
   EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("観測 2")));
+  window->statusBar()->clearMessage();
+  EXPECT_FALSE(model->setData(model->index(1, BookModel::kBearingColumn), "1 2 3", Qt::EditRole));
+  EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());  // computed: nothing to say
   EXPECT_EQ(model->book(), before);
 
   // A station value beyond its limits stays in its field, marked, with the range said.
