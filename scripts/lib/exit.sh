@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# Clean-up when a script ends, however it ends (source it from bash):
+#
+#   at_exit COMMAND   runs COMMAND (a string, evaluated) when the script exits, before every
+#                     command registered earlier (last in, first out); one that fails does
+#                     not stop the others, nor change the script's exit status
+#
+# TERM and INT end the script through the same path (status 143 and 130), so a script stopped
+# by timeout or Ctrl-C leaves nothing running behind it. An exit trap the script set before
+# sourcing this runs last.
+
+if [[ -z ${exit_hooks_installed:-} ]]; then
+  exit_hooks_installed=1
+  exit_hooks=()
+  exit_previous_trap=$(trap -p EXIT)
+
+  exit_run_hooks() {
+    local i
+    for ((i = ${#exit_hooks[@]} - 1; i >= 0; i--)); do
+      eval "${exit_hooks[i]}" || true
+    done
+    exit_hooks=()
+    if [[ -n $exit_previous_trap ]]; then
+      eval "set -- ${exit_previous_trap#trap -- }"
+      eval "$1" || true
+    fi
+  }
+  trap exit_run_hooks EXIT
+  trap 'exit 143' TERM
+  trap 'exit 130' INT
+fi
+
+at_exit() {
+  exit_hooks+=("$1")
+}
