@@ -21,6 +21,10 @@
 #                               a program answers for the clipboard only after it has handled
 #                               every event before the one that set it, so this waits for
 #                               those too
+#   gui_picture ID              prints a digest of what the window ID shows now
+#   gui_wait_drawn ID [BEFORE]  returns once what the window shows has stopped changing (the
+#                               same in three looks in a row) and differs from the digest BEFORE
+#                               (from gui_picture, taken before the input that changes it)
 #   gui_poll COMMAND S WHAT     evaluates COMMAND every tenth of a second until it succeeds;
 #                               ends the script with a message naming WHAT (what it waited
 #                               for) after S seconds, or once a tracked process has died
@@ -158,6 +162,17 @@ gui_wait_focus() {
   # may hold it.
   gui_poll '[[ $(xdotool getwindowfocus 2>/dev/null) == "$id" ]]' "$seconds" \
     "the keyboard focus on window $id"
+}
+
+gui_picture() {
+  import -window "$1" rgb:- 2>/dev/null | md5sum
+}
+
+gui_wait_drawn() {
+  local id=$1 before=${2:-} last= now= same=0
+  gui_poll 'last=$now; now=$(gui_picture "$id")
+    if [[ $now == "$last" && $now != "$before" ]]; then ((++same)); else same=0; fi
+    ((same >= 2))' "${GUI_TIMEOUT:-20}" "window $id to be drawn"
 }
 
 gui_wait_clipboard() {
