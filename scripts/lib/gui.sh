@@ -74,11 +74,13 @@ gui_poll() {
   gui_die "gave up after $seconds s waiting for $what"
 }
 
-# Ends the script, showing the last lines a helper wrote to LOG.
-gui_die_with_log() {
-  local log=$1
-  shift
-  [[ ! -s $log ]] || tail -n 20 "$log" >&2
+# Ends the script with the message given, after the last lines the X server and the window
+# manager wrote.
+gui_die_with_logs() {
+  local log
+  for log in "$gui_work/xvfb.log" "$gui_work/openbox.log"; do
+    [[ ! -s $log ]] || tail -n 20 "$log" >&2
+  done
   gui_die "$@"
 }
 
@@ -86,16 +88,18 @@ gui_start() {
   local screen=${1:-640x400x24} seconds=${GUI_TIMEOUT:-20} tries number
   gui_work=$(mktemp -d)
   : >"$gui_work/display"
-  # Xvfb takes the first display number whose lock and socket it can create, and writes the
-  # number to the file descriptor given once it listens there.
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp \
+  # Xvfb takes the first display number whose sockets it can create, and writes the number to
+  # the file descriptor given once it listens there. Without -noreset it resets when its
+  # first client (the check below) leaves, and a client that connects meanwhile, while
+  # servers start and stop beside it, is refused.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
     3>"$gui_work/display" >"$gui_work/xvfb.log" 2>&1 &
   local xvfb=$!
   gui_pids+=("$xvfb")
   tries=$((seconds * 10))
   until read -r number <"$gui_work/display" 2>/dev/null && [[ $number =~ ^[0-9]+$ ]]; do
-    kill -0 "$xvfb" 2>/dev/null || gui_die_with_log "$gui_work/xvfb.log" "Xvfb did not start"
-    ((tries-- > 0)) || gui_die_with_log "$gui_work/xvfb.log" "Xvfb did not start within $seconds s"
+    kill -0 "$xvfb" 2>/dev/null || gui_die_with_logs "Xvfb did not start"
+    ((tries-- > 0)) || gui_die_with_logs "Xvfb did not start within $seconds s"
     sleep 0.1
   done
   export DISPLAY=:$number
@@ -104,7 +108,7 @@ gui_start() {
     mkdir -m 700 "$gui_work/runtime"
     export XDG_RUNTIME_DIR=$gui_work/runtime
   fi
-  xdpyinfo >/dev/null 2>&1 || gui_die_with_log "$gui_work/xvfb.log" "Xvfb does not answer on $DISPLAY"
+  xdpyinfo >/dev/null 2>&1 || gui_die_with_logs "Xvfb does not answer on $DISPLAY"
   if command -v openbox >/dev/null; then
     openbox >"$gui_work/openbox.log" 2>&1 &
     local wm=$!
@@ -113,9 +117,9 @@ gui_start() {
     tries=$((seconds * 10))
     until [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; do
       kill -0 "$wm" 2>/dev/null ||
-        gui_die_with_log "$gui_work/openbox.log" "openbox ended before it managed $DISPLAY"
+        gui_die_with_logs "openbox ended before it managed $DISPLAY"
       ((tries-- > 0)) ||
-        gui_die_with_log "$gui_work/openbox.log" "openbox did not start on $DISPLAY within $seconds s"
+        gui_die_with_logs "openbox did not start on $DISPLAY within $seconds s"
       sleep 0.1
     done
   fi
