@@ -185,4 +185,28 @@ ObservationPlan PlanObservations(const PlanRequest& r) {
   return plan;
 }
 
+std::vector<PlanWindow> RecommendedWindows(const ObservationPlan& plan) {
+  std::vector<PlanWindow> windows;
+  bool open = false;
+  for (const PlanRow& row : plan.rows) {
+    if (!row.recommended) {
+      open = false;
+      continue;
+    }
+    if (!open) windows.push_back({row.clockSeconds, row.clockSeconds});
+    windows.back().last = row.clockSeconds;
+    open = true;
+  }
+  return windows;
+}
+
+const PlanRow* BestRow(const ObservationPlan& plan) {
+  const PlanRow* best = nullptr;
+  for (const PlanRow& row : plan.rows) {
+    if (row.altitude < kLowestRecommendedAltitude) continue;
+    if (best == nullptr || row.budget.pair < best->budget.pair) best = &row;
+  }
+  return best;
+}
+
 }  // namespace azimira

@@ -80,6 +80,19 @@ inline constexpr double kSunriseAltitude = -50.0 / 60.0;
 // span that ends before it begins.
 ObservationPlan PlanObservations(const PlanRequest& request);
 
+// A run of consecutive recommended rows: the first row's instant and the last's.
+struct PlanWindow {
+  double first = 0;  // seconds after midnight of the date on the clock
+  double last = 0;
+};
+
+// The plan's recommended windows, in order.
+std::vector<PlanWindow> RecommendedWindows(const ObservationPlan& plan);
+
+// The row of the smallest σ_pair among those with the target at least
+// kLowestRecommendedAltitude high; nullptr when there is none.
+const PlanRow* BestRow(const ObservationPlan& plan);
+
 // The target's row at one instant, seconds after midnight of the request's date on its clock.
 // Throws as PlanObservations.
 PlanRow PlanRowAt(const PlanRequest& request, double clockSeconds);
