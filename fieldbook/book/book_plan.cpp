@@ -40,9 +40,9 @@ std::optional<double> CircleOrientation(const FieldBook& book, const Reduction& 
   const std::size_t count = std::min(book.pointings.size(), reduction.pointings.size());
   // An accepted pointing against the set's mean, else any computed one against its own.
   for (const bool accepted : {true, false}) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const Pointing& p = book.pointings[i];
-      const PointingReduction& q = reduction.pointings[i];
+    for (std::size_t k = count; k-- > 0;) {
+      const Pointing& p = book.pointings[k];
+      const PointingReduction& q = reduction.pointings[k];
       if (!q.computed || (accepted && (p.excluded || reduction.accepted == 0))) continue;
       const double bearing = accepted ? reduction.meanBearing : q.bearing;
       return Wrap360(FaceLeft(p, p.referenceReading) - bearing);
@@ -52,7 +52,7 @@ std::optional<double> CircleOrientation(const FieldBook& book, const Reduction& 
   const double reference =
       book.pointings.empty()
           ? 0
-          : FaceLeft(book.pointings.front(), book.pointings.front().referenceReading);
+          : FaceLeft(book.pointings.back(), book.pointings.back().referenceReading);
   return Wrap360(reference - *approximateBearing);
 }
 

@@ -18,11 +18,12 @@ PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds = 600);
 
 // The horizontal circle's reading of true north on face left (正), degrees in [0, 360): a
 // direction of azimuth A then reads orientation + A on face left and 180° more on face right.
-// From the book's reduced pointings when it has one (the reference's reading against the
-// set's mean bearing, or a computed pointing's own bearing when none is accepted); otherwise
-// from an approximate bearing of the target point, against the first pointing's reference
-// reading or, in an empty book, a circle set to 0 on the target point on face left. Empty
-// when there is neither.
+// The circle as the last pointing left it (it is often set anew for each set): from the last
+// reduced pointing when the book has one (its reference reading against the set's mean
+// bearing, or against its own bearing when none is accepted); otherwise from an approximate
+// bearing of the target point, against the last pointing's reference reading or, in an
+// empty book, a circle set to 0 on the target point on face left. Empty when there is
+// neither.
 std::optional<double> CircleOrientation(const FieldBook& book, const Reduction& reduction,
                                         std::optional<double> approximateBearing);
 
