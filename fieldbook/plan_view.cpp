@@ -480,6 +480,7 @@ PlanView::PlanView(BookModel* model, QWidget* parent)
   table_->setModel(tableModel_);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   layout->addWidget(table_, 3);
   connect(bearingEdit_, &QLineEdit::editingFinished, this, &PlanView::readBearing);
   connect(step_, &QComboBox::currentIndexChanged, this, &PlanView::refresh);
