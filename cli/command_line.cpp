@@ -235,9 +235,11 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
       return SettingsError{name, "is for standard refraction: give --refraction standard"};
     }
   }
-  if (!number(o.dut1, settings.precise.dut1)) {
+  double dut1 = 0;
+  if (!number(o.dut1, dut1)) {
     return SettingsError{"--dut1", "'" + DisplayText(*o.dut1) + "' is not a number of seconds"};
   }
+  if (o.dut1) settings.precise.dut1 = dut1;
   if (!number(o.height, settings.precise.height)) {
     return SettingsError{"--height", "'" + DisplayText(*o.height) + "' is not a number of metres"};
   }

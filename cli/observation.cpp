@@ -374,7 +374,7 @@ std::vector<std::string> ModelReportLines(const ObservationResult& result,
   if (!result.ok) return lines;
   if (settings.ephemeris == EphemerisKind::Precise) {
     char dut1[32];
-    std::snprintf(dut1, sizeof dut1, "%g", settings.precise.dut1);
+    std::snprintf(dut1, sizeof dut1, "%g", settings.precise.dut1.value_or(0));
     lines.push_back(std::string("天体暦：精密（ERFA、DUT1 ") + dut1 + " 秒、大気差" +
                     (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") +
                     "）");

@@ -4,10 +4,10 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 #include <string>
+
+#include "earth_and_pole.h"
 
 namespace azimira {
 namespace {
@@ -76,107 +76,6 @@ void UtcOf(const PreciseObservation& o, double& utc1, double& utc2) {
   Require((status & 2) == 0, "second 60 is only valid in a UTC leap second");
 }
 
-// The Earth's barycentric and heliocentric position and velocity (au, au/day; TT for TDB:
-// 1.7 ms) and the celestial intermediate pole X, Y with the CIO locator s (radians).
-struct EarthAndPole {
-  double helio[2][3];
-  double bary[2][3];
-  double x;
-  double y;
-  double s;
-};
-
-// Computed in full: epv00 (the bulk of the time), IAU 2006 precession as Fukushima-Williams
-// angles with IAU 2000B nutation, scaled for the IAU 2006 obliquity rate as the 2000A series
-// is, and s from the IAU 2006 series.
-EarthAndPole ComputeEarthAndPole(double tt1, double tt2) {
-  EarthAndPole e;
-  eraEpv00(tt1, tt2, e.helio, e.bary);
-  double gamb = 0;
-  double phib = 0;
-  double psib = 0;
-  double epsa = 0;
-  eraPfw06(tt1, tt2, &gamb, &phib, &psib, &epsa);
-  double dpsi = 0;
-  double deps = 0;
-  eraNut00b(tt1, tt2, &dpsi, &deps);
-  const double t = ((tt1 - ERFA_DJ00) + tt2) / ERFA_DJC;
-  const double fj2 = -2.7774e-6 * t;
-  dpsi *= 1.0 + 0.4697e-6 + fj2;
-  deps *= 1.0 + fj2;
-  double npb[3][3];
-  eraFw2m(gamb, phib, psib + dpsi, epsa + deps, npb);
-  eraBpn2xy(npb, &e.x, &e.y);
-  e.s = eraS06(tt1, tt2, e.x, e.y);
-  return e;
-}
-
-// Observations come in series (a field book, a batch of one day), and the full computation is
-// some 100 us, nearly all of it epv00. So each thread keeps its last few full computations,
-// and a moment within kReach of one is carried from it: the Earth by a second-order step in
-// the sun's gravity (the moon's pull is left out), the sun's barycentric motion linearly, the
-// pole and s linearly by their rate over one hour. Three hours away the sun's place differs
-// from a full computation by at most about 0.003" (and the distance by 1 km).
-constexpr double kReach = 0.125;                  // days
-constexpr double kRateStep = 1.0 / 24.0;          // days
-constexpr double kSunGm = 2.9591220828559115e-4;  // au^3/day^2 (Gaussian constant squared)
-
-struct CachedMoment {
-  double tt = 0;  // TT, days from J2000.0
-  bool used = false;
-  bool hasRate = false;
-  EarthAndPole at;
-  double rate[3] = {0, 0, 0};  // d(x, y, s)/dt, radians per day
-};
-
-struct MomentCache {
-  std::array<CachedMoment, 4> moments;
-  std::size_t next = 0;
-};
-
-thread_local MomentCache moments;
-
-EarthAndPole CarryForward(CachedMoment& m, double dt) {
-  if (!m.hasRate) {
-    const EarthAndPole later = ComputeEarthAndPole(ERFA_DJ00, m.tt + kRateStep);
-    m.rate[0] = (later.x - m.at.x) / kRateStep;
-    m.rate[1] = (later.y - m.at.y) / kRateStep;
-    m.rate[2] = (later.s - m.at.s) / kRateStep;
-    m.hasRate = true;
-  }
-  EarthAndPole& a = m.at;
-  EarthAndPole e;
-  const double r = eraPm(a.helio[0]);
-  const double k = -kSunGm / (r * r * r);
-  for (int i = 0; i < 3; ++i) {
-    const double acceleration = k * a.helio[0][i];
-    e.helio[0][i] = a.helio[0][i] + (a.helio[1][i] + 0.5 * acceleration * dt) * dt;
-    e.helio[1][i] = a.helio[1][i] + acceleration * dt;
-    const double sunPosition = a.bary[0][i] - a.helio[0][i];
-    const double sunVelocity = a.bary[1][i] - a.helio[1][i];
-    e.bary[0][i] = e.helio[0][i] + sunPosition + sunVelocity * dt;
-    e.bary[1][i] = e.helio[1][i] + sunVelocity;
-  }
-  e.x = a.x + m.rate[0] * dt;
-  e.y = a.y + m.rate[1] * dt;
-  e.s = a.s + m.rate[2] * dt;
-  return e;
-}
-
-EarthAndPole EarthAndPoleAt(double tt1, double tt2) {
-  const double tt = (tt1 - ERFA_DJ00) + tt2;
-  for (CachedMoment& m : moments.moments) {
-    if (m.used && std::fabs(tt - m.tt) <= kReach) return CarryForward(m, tt - m.tt);
-  }
-  CachedMoment& m = moments.moments[moments.next];
-  moments.next = (moments.next + 1) % moments.moments.size();
-  m.tt = tt;
-  m.used = true;
-  m.hasRate = false;
-  m.at = ComputeEarthAndPole(tt1, tt2);
-  return m.at;
-}
-
 }  // namespace
 
 PreciseObservation MakePreciseObservation(const SolarObservation& observation,
@@ -194,6 +93,7 @@ PreciseObservation MakePreciseObservation(const SolarObservation& observation,
   o.longitude = observation.longitude;
   o.height = conditions.height;
   o.dut1 = conditions.dut1;
+  o.earthOrientation = conditions.earthOrientation;
   o.refraction = conditions.refraction;
   o.pressure = conditions.pressure;
   o.temperature = conditions.temperature;
@@ -201,21 +101,19 @@ PreciseObservation MakePreciseObservation(const SolarObservation& observation,
   return o;
 }
 
-void ForgetPreciseSunMoments() {
-  moments = MomentCache();
-}
+namespace {
 
-PrecisePosition ComputePreciseSun(const PreciseObservation& o) {
+PrecisePosition Compute(const PreciseObservation& o, bool inFull) {
   RequireFinite(o.latitude, "latitude");
   RequireFinite(o.longitude, "longitude");
   RequireFinite(o.height, "height");
-  RequireFinite(o.dut1, "DUT1");
+  if (o.dut1) RequireFinite(*o.dut1, "DUT1");
   Require(std::fabs(o.latitude) <= 90, "latitude is beyond 90 degrees");
   // A site on the ground: far above or below it the topocentric place means nothing, and
   // at some 1e15 m it is no longer a number.
   Require(o.height >= kLowestHeight && o.height <= kHighestHeight,
           "height is not -1000 to 10000 metres");
-  Require(std::fabs(o.dut1) <= 1, "DUT1 (UT1 - UTC) is beyond 1 second");
+  if (o.dut1) Require(std::fabs(*o.dut1) <= 1, "DUT1 (UT1 - UTC) is beyond 1 second");
   double refa = 0;
   double refb = 0;
   if (o.refraction == Refraction::Standard) {
@@ -238,38 +136,41 @@ PrecisePosition ComputePreciseSun(const PreciseObservation& o) {
   double tt2 = 0;
   double ut11 = 0;
   double ut12 = 0;
-  Require(eraUtctai(utc1, utc2, &tai1, &tai2) >= 0, "the date is outside the time scales");
+  const int status = eraUtctai(utc1, utc2, &tai1, &tai2);
+  Require(status >= 0, "the date is outside the time scales");
   eraTaitt(tai1, tai2, &tt1, &tt2);
-  Require(eraUtcut1(utc1, utc2, o.dut1, &ut11, &ut12) >= 0, "the date is outside the time scales");
+
+  // The Earth's orientation: UT1 - UTC as given or from the table, the pole from the table.
+  static const std::shared_ptr<const EarthOrientationTable> builtIn =
+      EarthOrientationTable::BuiltIn();
+  const EarthOrientationTable& table = o.earthOrientation ? *o.earthOrientation : *builtIn;
+  EarthOrientation orientation = table.At(utc1, utc2);
+  if (o.dut1) orientation.dut1 = *o.dut1;
+  Require(eraUtcut1(utc1, utc2, orientation.dut1, &ut11, &ut12) >= 0,
+          "the date is outside the time scales");
 
   // The Earth's position and velocity and the celestial pole for the moment.
-  EarthAndPole e = EarthAndPoleAt(tt1, tt2);
-  double(&earthHelio)[2][3] = e.helio;
-  double(&earthBary)[2][3] = e.bary;
-  const double x = e.x;
-  const double y = e.y;
-  const double s = e.s;
+  EarthAndPole e = inFull ? ComputeEarthAndPoleInFull(tt1, tt2) : EarthAndPoleAt(tt1, tt2);
   const double era = eraEra00(ut11, ut12);
   const double sp = eraSp00(tt1, tt2);
 
-  // Star-independent parameters for the site (WGS84), polar motion taken as zero.
+  // Star-independent parameters for the site (WGS84) and the pole's place.
   eraASTROM astrom;
-  eraApco(tt1, tt2, earthBary, earthHelio[0], x, y, s, era, o.longitude / kDegreesPerRadian,
-          o.latitude / kDegreesPerRadian, o.height, 0, 0, sp, refa, refb, &astrom);
+  eraApco(tt1, tt2, e.barycentric, e.heliocentric, e.x, e.y, e.s, era,
+          o.longitude / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
+          orientation.xp(), orientation.yp(), sp, refa, refb, &astrom);
 
   // The sun's barycentric position at the time its light left it (one light-time step),
   // seen from the observer (astrom.eb: barycentric place of the observer).
   double sunBary[3];
-  double sunVelocity[3];
-  for (int i = 0; i < 3; ++i) {
-    sunBary[i] = earthBary[0][i] - earthHelio[0][i];
-    sunVelocity[i] = earthBary[1][i] - earthHelio[1][i];
-  }
+  for (int i = 0; i < 3; ++i) sunBary[i] = e.barycentric[0][i] - e.heliocentric[i];
   double toSun[3];
   double distance = 0;
   for (int pass = 0; pass < 2; ++pass) {
     const double lightDays = distance / ERFA_DC;
-    for (int i = 0; i < 3; ++i) toSun[i] = sunBary[i] - sunVelocity[i] * lightDays - astrom.eb[i];
+    for (int i = 0; i < 3; ++i) {
+      toSun[i] = sunBary[i] - e.sunVelocity[i] * lightDays - astrom.eb[i];
+    }
     distance = eraPm(toSun);
   }
   double direction[3];
@@ -314,7 +215,19 @@ PrecisePosition ComputePreciseSun(const PreciseObservation& o) {
   position.refraction = refraction;
   position.distance = distance;
   position.semiDiameter = std::asin(kSolarRadiusAu / distance) * kDegreesPerRadian;
+  position.earthOrientation = orientation;
+  position.dubiousYear = status == 1;
   return position;
+}
+
+}  // namespace
+
+PrecisePosition ComputePreciseSun(const PreciseObservation& observation) {
+  return Compute(observation, false);
+}
+
+PrecisePosition ComputePreciseSunInFull(const PreciseObservation& observation) {
+  return Compute(observation, true);
 }
 
 }  // namespace azimira
