@@ -36,6 +36,7 @@ constexpr const char* kOutOfRange =
     "the polar motion is beyond 1 arcsecond or UT1 - UTC beyond 1 second";
 constexpr const char* kObservedAfterPredicted = "an observed day (I) after a predicted one (P)";
 constexpr const char* kValuesAfterEnd = "a day with values after a day without";
+constexpr const char* kCutOff = "the line ends within its values";
 
 // Columns first..last of a line, counted from 1 and both included; clipped at its end.
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
@@ -209,6 +210,8 @@ std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::Read(
     const bool observed = pmFlag == "I" && utFlag == "I";
     if (observed && predicted) throw fail(kObservedAfterPredicted);
     predicted = predicted || !observed;
+    // Each field is right-aligned: a whole line reaches the end of the last it holds.
+    if (line.size() < 68) throw fail(kCutOff);
     std::optional<double> x = FixedNumber(Columns(line, 19, 27));
     std::optional<double> y = FixedNumber(Columns(line, 38, 46));
     std::optional<double> dut1 = FixedNumber(Columns(line, 59, 68));
@@ -217,6 +220,7 @@ std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::Read(
     const std::string_view finalColumns[3] = {Columns(line, 135, 144), Columns(line, 145, 154),
                                               Columns(line, 155, 165)};
     if (!Blank(finalColumns[0]) || !Blank(finalColumns[1]) || !Blank(finalColumns[2])) {
+      if (line.size() < 165) throw fail(kCutOff);
       x = FixedNumber(finalColumns[0]);
       y = FixedNumber(finalColumns[1]);
       dut1 = FixedNumber(finalColumns[2]);

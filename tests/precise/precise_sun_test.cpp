@@ -39,12 +39,14 @@ double AzimuthDifference(double a, double b) {
   return d;
 }
 
-// Every row of the astropy table (sites across Japan, 1990-2040, the sun at least 3 degrees
-// up; rows with DUT1, with standard refraction and one in a leap second) within half an arc
-// second in azimuth (scaled by cos h, the sky distance) and in altitude.
-TEST(ComputePreciseSun, AgreesWithAstropyWithinHalfAnArcsecond) {
+// Every row of the astropy table within 0.05" in azimuth (scaled by cos h, the sky distance)
+// and in altitude: instants 1976 to the end of the IERS table anywhere on Earth up to
+// 3,000 m, and sites across Japan 1990-2040 (past the table: DUT1 0, no polar motion), some
+// with DUT1 given, some with standard refraction, one in a leap second; the sun at least 3
+// degrees up. Astropy takes the Earth orientation from the same IERS table.
+TEST(ComputePreciseSun, AgreesWithAstropy) {
   const testing::ReferenceTable table("precise_sun_reference.csv");
-  ASSERT_GT(table.size(), 300u);
+  ASSERT_GT(table.size(), 700u);
   struct Spread {
     double sumSquares = 0, worst = 0;
     int count = 0;
@@ -58,10 +60,11 @@ TEST(ComputePreciseSun, AgreesWithAstropyWithinHalfAnArcsecond) {
     o.hour = table.Integer(row, "hour");
     o.minute = table.Integer(row, "minute");
     o.second = table.Number(row, "second");
+    o.utcOffsetHours = table.Number(row, "utc_offset");
     o.latitude = table.Number(row, "latitude");
     o.longitude = table.Number(row, "longitude");
     o.height = table.Number(row, "height");
-    o.dut1 = table.Number(row, "dut1");
+    if (!table.Text(row, "dut1").empty()) o.dut1 = table.Number(row, "dut1");
     o.refraction =
         table.Text(row, "refraction") == "standard" ? Refraction::Standard : Refraction::None;
     const PrecisePosition p = ComputePreciseSun(o);
@@ -69,8 +72,8 @@ TEST(ComputePreciseSun, AgreesWithAstropyWithinHalfAnArcsecond) {
     const double dA = AzimuthDifference(p.azimuth, table.Number(row, "azimuth")) *
                       std::cos(h * kPi / 180) / kArcsecond;
     const double dh = (p.altitude - h) / kArcsecond;
-    EXPECT_LE(std::fabs(dA), 0.5) << "row " << row + 2 << ": azimuth off by " << dA << "″";
-    EXPECT_LE(std::fabs(dh), 0.5) << "row " << row + 2 << ": altitude off by " << dh << "″";
+    EXPECT_LE(std::fabs(dA), 0.05) << "row " << row + 2 << ": azimuth off by " << dA << "″";
+    EXPECT_LE(std::fabs(dh), 0.05) << "row " << row + 2 << ": altitude off by " << dh << "″";
     EXPECT_GE(p.azimuth, 0);
     EXPECT_LT(p.azimuth, 360);
     for (const std::string& group : {table.Text(row, "group"), std::string("all")}) {
