@@ -230,6 +230,36 @@ std::string Metres(double value) {
   return buffer;
 }
 
+// The report's line of the Earth orientation: the table with its date and part, and the DUT1
+// and pole taken ("地球回転：IERS finals2000A 2026-08-13 観測値（DUT1 0.0112 秒、極運動 x 0.2230″
+// y 0.3563″）"); a given DUT1 as given.
+std::string EarthOrientationLine(const EarthOrientation& taken, const ModelSettings& settings) {
+  static const std::shared_ptr<const EarthOrientationTable> builtIn =
+      EarthOrientationTable::BuiltIn();
+  const EarthOrientationTable& table =
+      settings.precise.earthOrientation ? *settings.precise.earthOrientation : *builtIn;
+  char dut1[48];
+  if (settings.precise.dut1) {
+    std::snprintf(dut1, sizeof dut1, "DUT1 %g 秒（%s）", taken.dut1,
+                  std::string(settings.dut1Origin).c_str());
+  } else {
+    std::snprintf(dut1, sizeof dut1, "DUT1 %.4f 秒", taken.dut1);
+  }
+  char pole[64];
+  std::snprintf(pole, sizeof pole, "極運動 x %.4f″ y %.4f″", taken.x, taken.y);
+  switch (taken.part) {
+    case EarthOrientationPart::kObserved:
+    case EarthOrientationPart::kPredicted:
+      return "地球回転：" + table.name() + " " + table.Date() +
+             (taken.part == EarthOrientationPart::kObserved ? " 観測値" : " 予測値") + "（" + dut1 +
+             "、" + pole + "）";
+    case EarthOrientationPart::kBefore:
+    case EarthOrientationPart::kPast:
+      break;
+  }
+  return "地球回転：なし（" + table.name() + " の期間外）（" + dut1 + "、極運動なし）";
+}
+
 constexpr const char* kRomanZones[19] = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
                                          "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
                                          "XV",   "XVI", "XVII", "XVIII", "XIX"};
@@ -275,6 +305,7 @@ ObservationResult Observe(const ObservationTexts& texts, const ObservationSource
                      "'" + DisplayText(texts.dut1) + "' is not a number of seconds");
     }
     settings.precise.dut1 = *dut1;
+    settings.dut1Origin = "dut1 column";
   }
   if (!texts.zone.empty()) {
     const std::optional<int> zone = ReadZone(texts.zone);
@@ -333,6 +364,8 @@ ObservationResult Observe(const ObservationTexts& texts, const ObservationSource
       result.trueNorth = models.trueNorth;
       result.azimuth = models.azimuth;
       result.altitude = models.altitude;
+      result.earthOrientation = std::move(models.earthOrientationText);
+      result.orientation = models.earthOrientation;
     }
     if (models.declination && settings.declinationModel == DeclinationModel::Igrf14) {
       state.panels[kDeclinationPanel] = Reading(*models.declination);
@@ -373,11 +406,10 @@ std::vector<std::string> ModelReportLines(const ObservationResult& result,
   std::vector<std::string> lines;
   if (!result.ok) return lines;
   if (settings.ephemeris == EphemerisKind::Precise) {
-    char dut1[32];
-    std::snprintf(dut1, sizeof dut1, "%g", settings.precise.dut1.value_or(0));
-    lines.push_back(std::string("天体暦：精密（ERFA、DUT1 ") + dut1 + " 秒、大気差" +
+    lines.push_back(std::string("天体暦：精密（ERFA、大気差") +
                     (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") +
                     "）");
+    if (result.orientation) lines.push_back(EarthOrientationLine(*result.orientation, settings));
   }
   if (result.declination && settings.declinationModel == DeclinationModel::Igrf14) {
     lines.push_back("磁気偏角のモデル：IGRF-14");
@@ -434,6 +466,9 @@ const std::vector<OutputColumn>& OutputColumns(ColumnSet set) {
          [](R r) -> std::string_view {
            return r.ok && r.declination ? DeclinationModelName(r.declinationModel) : "";
          },
+         nullptr},
+        {"earth_orientation", ColumnKind::kText,
+         [](R r) -> std::string_view { return r.ok ? std::string_view(r.earthOrientation) : ""; },
          nullptr},
     };
     all.insert(all.end(), std::begin(named), std::end(named));

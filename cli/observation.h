@@ -57,6 +57,9 @@ struct ObservationResult {
   EphemerisKind ephemeris = EphemerisKind::BuiltIn;
   DeclinationModel declinationModel = DeclinationModel::Estimate;
   std::optional<double> gridConvergence, trueNorthDirection, referenceGridBearing, xNorth, yEast;
+  // The precise sun's Earth orientation: how it was taken, and the values.
+  std::string earthOrientation;
+  std::optional<EarthOrientation> orientation;
 };
 
 // The program's own message: "azimira-cli: PLACE: REASON".
@@ -80,7 +83,8 @@ std::vector<std::string> ModelReportLines(const ObservationResult& result,
 ObservationResult RecordError(long long line, std::string message);
 
 // The output columns, in order. Each writer asks the table for the column's cell. After the
-// window's columns come, when the models are named, ephemeris and declination_model, and
+// window's columns come, when the models are named, ephemeris, declination_model and
+// earth_orientation, and
 // with a zone the grid columns (grid_convergence_deg, true_north_direction_deg,
 // reference_grid_bearing_deg, x_north_m, y_east_m).
 enum class ColumnSet { kWindow, kModels, kModelsAndGrid };

@@ -250,7 +250,8 @@ std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::Read(
 
 std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::ReadFile(
     const std::filesystem::path& path, const EarthOrientationTable* earlier) {
-  const std::string name = path.string();
+  const std::u8string utf8 = path.u8string();
+  const std::string name(utf8.begin(), utf8.end());
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) throw EarthOrientationFileError(name, 0, "cannot be read (" + error.message() + ")");
@@ -265,6 +266,14 @@ std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::ReadFile(
 
 std::string EarthOrientationTable::Date() const {
   return lastObservedMjd_ > 0 ? DayText(lastObservedMjd_) : DayText(days_.front().mjd);
+}
+
+std::string EarthOrientationTable::FirstDay() const {
+  return DayText(days_.front().mjd);
+}
+
+std::string EarthOrientationTable::LastDay() const {
+  return DayText(days_.back().mjd);
 }
 
 bool EarthOrientationTable::NewerThan(const EarthOrientationTable& other) const {

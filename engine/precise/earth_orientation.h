@@ -77,7 +77,8 @@ class EarthOrientationTable {
   static std::shared_ptr<const EarthOrientationTable> Read(std::string_view text,
                                                            const std::string& name,
                                                            const EarthOrientationTable* earlier);
-  // The same for a file; a file that cannot be read is refused too.
+  // The same for a file, named in messages by its path in UTF-8; a file that cannot be read is
+  // refused too.
   static std::shared_ptr<const EarthOrientationTable> ReadFile(
       const std::filesystem::path& path, const EarthOrientationTable* earlier);
 
@@ -86,6 +87,9 @@ class EarthOrientationTable {
   const std::string& file() const { return file_; }
   // The table's date: its last observed day, YYYY-MM-DD.
   std::string Date() const;
+  // Its first and last days with values, YYYY-MM-DD.
+  std::string FirstDay() const;
+  std::string LastDay() const;
   const std::vector<EarthOrientationDay>& days() const { return days_; }
   int lastObservedMjd() const { return lastObservedMjd_; }
 
