@@ -172,9 +172,28 @@ bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book, cons
           Text::tr("UTC%1 h, correction %2 s, DUT1 %3 s")
               .arg((s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) +
                        Entry(s.utcOffsetHours),
-                   Entry(s.clockCorrection), Entry(s.dut1)));
+                   Entry(s.clockCorrection), s.dut1 ? Entry(*s.dut1) : Text::tr("from the table")));
     field(half, y + 5 * row, Text::tr("Tolerance"), EntrySeconds(book.toleranceSeconds));
-    y += 6 * row + 3;
+    y += 6 * row;
+    // The Earth orientation the precise sun took, at the first accepted pointing.
+    if (r.orientation) {
+      const OrientationTaken& o = *r.orientation;
+      const QString part = o.part == OrientationTaken::Part::Observed    ? Text::tr("observed")
+                           : o.part == OrientationTaken::Part::Predicted ? Text::tr("predicted")
+                                                                         : Text::tr("outside");
+      const QString dut1 = o.dut1Given ? Text::tr("DUT1 %1 s (given)").arg(Entry(o.dut1))
+                                       : Text::tr("DUT1 %1 s").arg(o.dut1, 0, 'f', 4);
+      page.text(0, y, 24, row, Text::tr("Earth orientation"), Qt::AlignLeft | Qt::AlignVCenter, 8.5,
+                true);
+      page.text(24, y, width - 24, row,
+                Text::tr("%1 (%2): %3, pole x %4″ y %5″")
+                    .arg(QString::fromStdString(r.earthOrientationTable), part, dut1)
+                    .arg(o.x, 0, 'f', 4)
+                    .arg(o.y, 0, 'f', 4),
+                Qt::AlignLeft | Qt::AlignVCenter, 8.5, false, 6);
+      y += row;
+    }
+    y += 3;
 
     // The pointings of this page.
     struct Column {

@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
                                QCoreApplication::translate("main", "A field book (.azfb.json)."));
   parser.process(application);
   const QStringList files = parser.positionalArguments();
+  // The Earth orientation table before any book is reduced; a table refused is said so.
+  const QStringList refused = FieldBookWindow::UseEarthOrientationSetting();
 
   if (parser.isSet(pdf) || parser.isSet(csv)) {
     if (files.size() != 1) {
@@ -122,6 +125,10 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
+    for (const QString& message : refused) {
+      Complain(
+          QCoreApplication::translate("main", "warning: %1 (the file is not used)").arg(message));
+    }
     const OpenedBook opened = OpenBookFile(files.front());
     if (!opened.error.isEmpty()) {
       Complain(opened.error);
@@ -146,6 +153,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   window.show();
+  if (!refused.isEmpty()) {
+    window.statusBar()->showMessage(
+        QCoreApplication::translate("main", "Earth orientation table not used: %1")
+            .arg(refused.join(QStringLiteral("; "))),
+        20000);
+  }
   if (!files.isEmpty()) window.openBook(files.front());
   return application.exec();
 }

@@ -322,6 +322,7 @@ Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Mod
       r.sunAzimuth = Wrap360(sun.azimuth);
       r.sunAltitude = sun.altitude;
       r.semiDiameter = sun.semiDiameter;
+      r.orientation = sun.orientation;
     } catch (const std::exception& failure) {
       r.error = failure.what();
       continue;
@@ -344,6 +345,20 @@ Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Mod
 
   out.accepted = static_cast<int>(accepted.size());
   if (accepted.empty()) return out;
+
+  for (int i : accepted) {
+    const std::optional<OrientationTaken>& o = out.pointings[i].orientation;
+    if (!o) continue;
+    if (o->part == OrientationTaken::Part::Predicted) ++out.predictedOrientation;
+    if (o->part == OrientationTaken::Part::Outside) ++out.outsideOrientation;
+    if (o->dubiousYear) ++out.dubiousYears;
+  }
+  out.orientation = out.pointings[accepted.front()].orientation;
+  if (out.orientation) {
+    if (const std::optional<EarthOrientationInUse> table = CurrentEarthOrientation()) {
+      out.earthOrientationTable = table->name + " " + table->date;
+    }
+  }
 
   auto bearing = [&](int i) { return out.pointings[i].bearing; };
   out.meanBearing = CircularMean(accepted, bearing);

@@ -33,7 +33,7 @@ struct Station {
   double temperature = 15;     // degrees Celsius
   double pressure = 1013.25;   // hPa
   double clockCorrection = 0;  // seconds: true time = clock time + correction
-  double dut1 = 0;             // UT1 - UTC, seconds
+  std::optional<double> dut1;  // UT1 - UTC, seconds; empty: from the Earth orientation table
   double utcOffsetHours = 9;   // the clock's zone, local minus UTC (JST: +9)
   bool operator==(const Station&) const = default;
 };
@@ -79,7 +79,8 @@ struct PointingReduction {
   double bearing = 0;           // the reference's true bearing, [0, 360)
   double deviationSeconds = 0;  // bearing - set mean, arc seconds (accepted pointings)
   bool outsideTolerance = false;
-  int pair = -1;  // index into Reduction::pairs, -1 when unpaired
+  int pair = -1;                                // index into Reduction::pairs, -1 when unpaired
+  std::optional<OrientationTaken> orientation;  // the precise sun's Earth orientation
 };
 
 // A face-left and a face-right pointing taken one after the other, and their mean.
@@ -111,6 +112,15 @@ struct Reduction {
   double magneticBearing = 0;  // [0, 360)
   std::string ephemerisName;
   std::string declinationModel;
+  // The Earth orientation the precise sun took at the first accepted pointing (the instant of
+  // the declination too), and its table ("IERS finals2000A 2026-08-13"); none for the
+  // built-in ephemeris. Any pointing past the observed days or outside the table, or in a
+  // year ERFA's leap seconds are not sure of, is counted.
+  std::optional<OrientationTaken> orientation;
+  std::string earthOrientationTable;
+  int predictedOrientation = 0;
+  int outsideOrientation = 0;
+  int dubiousYears = 0;
 };
 
 // Reduces the book with the given ephemeris and models. Never throws for a book's values: a

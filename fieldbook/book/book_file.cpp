@@ -99,7 +99,8 @@ FieldBook ReadBook(const json& root) {
     s.temperature = Number(o, "temperature", s.temperature, -90, 70);
     s.pressure = Number(o, "pressure", s.pressure, 0, 1200);
     s.clockCorrection = Number(o, "clockCorrection", 0, -86400, 86400);
-    s.dut1 = Number(o, "dut1", 0, -1, 1);
+    // Without a DUT1 the Earth orientation table gives it.
+    if (o.contains("dut1")) s.dut1 = Number(o, "dut1", 0, -1, 1);
     s.utcOffsetHours = Number(o, "utcOffsetHours", 9, -14, 14);
   }
 
@@ -165,19 +166,20 @@ std::string WriteBookJson(const FieldBook& book) {
   root["ephemeris"] = book.ephemeris == EphemerisChoice::Precise ? "precise" : "built-in";
   root["toleranceSeconds"] = book.toleranceSeconds;
   const Station& s = book.station;
-  root["station"] = nlohmann::ordered_json{{"siteName", s.siteName},
-                                           {"latitude", s.latitude},
-                                           {"longitude", s.longitude},
-                                           {"height", s.height},
-                                           {"zone", s.zone},
-                                           {"observer", s.observer},
-                                           {"instrument", s.instrument},
-                                           {"referenceName", s.referenceName},
-                                           {"temperature", s.temperature},
-                                           {"pressure", s.pressure},
-                                           {"clockCorrection", s.clockCorrection},
-                                           {"dut1", s.dut1},
-                                           {"utcOffsetHours", s.utcOffsetHours}};
+  nlohmann::ordered_json station{{"siteName", s.siteName},
+                                 {"latitude", s.latitude},
+                                 {"longitude", s.longitude},
+                                 {"height", s.height},
+                                 {"zone", s.zone},
+                                 {"observer", s.observer},
+                                 {"instrument", s.instrument},
+                                 {"referenceName", s.referenceName},
+                                 {"temperature", s.temperature},
+                                 {"pressure", s.pressure},
+                                 {"clockCorrection", s.clockCorrection}};
+  if (s.dut1) station["dut1"] = *s.dut1;
+  station["utcOffsetHours"] = s.utcOffsetHours;
+  root["station"] = std::move(station);
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Pointing& p : book.pointings) {
     list.push_back(nlohmann::ordered_json{{"clockTime", ClockText(p.clockSeconds)},
@@ -308,6 +310,15 @@ std::string WriteBookCsv(const FieldBook& book, const Reduction& r) {
   }
   line("ephemeris", r.ephemerisName);
   line("declination_model", r.declinationModel);
+  if (r.orientation) {
+    line("earth_orientation", r.earthOrientationTable);
+    line("dut1_s", Fixed(r.orientation->dut1, 7));
+    line("dut1_given", r.orientation->dut1Given ? "yes" : "no");
+    line("pole_x_arcsec", Fixed(r.orientation->x, 6));
+    line("pole_y_arcsec", Fixed(r.orientation->y, 6));
+    line("orientation_predicted", std::to_string(r.predictedOrientation));
+    line("orientation_outside", std::to_string(r.outsideOrientation));
+  }
   return out;
 }
 

@@ -2,6 +2,8 @@
 #include "ephemeris.h"
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 
@@ -50,8 +52,8 @@ namespace {
 constexpr double kDegree = std::numbers::pi / 180;
 
 void CheckFinite(const SunQuery& q) {
-  for (double v : {q.seconds, q.utcOffsetHours, q.latitude, q.longitude, q.height, q.dut1,
-                   q.pressure, q.temperature}) {
+  for (double v : {q.seconds, q.utcOffsetHours, q.latitude, q.longitude, q.height,
+                   q.dut1.value_or(0), q.pressure, q.temperature}) {
     if (!std::isfinite(v)) throw std::invalid_argument("a value of the pointing is not finite");
   }
   if (std::abs(q.latitude) > 90) throw std::invalid_argument("latitude beyond 90 degrees");
@@ -117,6 +119,25 @@ class BuiltIn final : public SunEphemeris {
 };
 
 #ifdef AZIMIRA_HAVE_PRECISE_SUN
+// The table the precise ephemeris takes; set by UseEarthOrientation from the program's thread.
+std::shared_ptr<const EarthOrientationTable>& TableInUse() {
+  static std::shared_ptr<const EarthOrientationTable> table = EarthOrientationTable::BuiltIn();
+  return table;
+}
+
+OrientationTaken::Part PartOf(EarthOrientationPart part) {
+  switch (part) {
+    case EarthOrientationPart::kObserved:
+      return OrientationTaken::Part::Observed;
+    case EarthOrientationPart::kPredicted:
+      return OrientationTaken::Part::Predicted;
+    case EarthOrientationPart::kBefore:
+    case EarthOrientationPart::kPast:
+      break;
+  }
+  return OrientationTaken::Part::Outside;
+}
+
 class Precise final : public SunEphemeris {
  public:
   SunPlace Sun(const SunQuery& q) const override {
@@ -125,12 +146,20 @@ class Precise final : public SunEphemeris {
     PreciseConditions conditions;
     conditions.height = q.height;
     conditions.dut1 = q.dut1;
+    conditions.earthOrientation = TableInUse();
     conditions.refraction = Refraction::Standard;
     conditions.pressure = q.pressure;
     conditions.temperature = q.temperature;
     const PrecisePosition p = ComputePreciseSun(
         MakePreciseObservation(OnClock(q, q.seconds), q.utcOffsetHours, conditions));
-    return {p.azimuth, p.altitude, p.semiDiameter};
+    OrientationTaken taken;
+    taken.dut1 = p.earthOrientation.dut1;
+    taken.dut1Given = q.dut1.has_value();
+    taken.x = p.earthOrientation.x;
+    taken.y = p.earthOrientation.y;
+    taken.part = PartOf(p.earthOrientation.part);
+    taken.dubiousYear = p.dubiousYear;
+    return {p.azimuth, p.altitude, p.semiDiameter, taken};
   }
   std::string Name() const override {
     return "precise (ERFA: IAU 2006/2000B, topocentric, standard refraction)";
@@ -197,6 +226,50 @@ const SunEphemeris& ChooseEphemeris(EphemerisChoice choice) {
     if (const SunEphemeris* precise = PreciseEphemeris()) return *precise;
   }
   return BuiltInEphemeris();
+}
+
+std::optional<EarthOrientationInUse> CurrentEarthOrientation() {
+#ifdef AZIMIRA_HAVE_PRECISE_SUN
+  const EarthOrientationTable& table = *TableInUse();
+  return EarthOrientationInUse{table.name(), table.Date(), table.FirstDay(), table.LastDay(),
+                               table.file()};
+#else
+  return std::nullopt;
+#endif
+}
+
+std::vector<EarthOrientationRefusal> UseEarthOrientation(const std::string& file,
+                                                         const std::string& dataFolder) {
+  std::vector<EarthOrientationRefusal> refused;
+#ifdef AZIMIRA_HAVE_PRECISE_SUN
+  const auto refusal = [](const EarthOrientationFileError& e) {
+    return EarthOrientationRefusal{e.file(), e.line(), e.reason(), e.what()};
+  };
+  const auto utf8Path = [](const std::string& text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+  };
+  const std::shared_ptr<const EarthOrientationTable> builtIn = EarthOrientationTable::BuiltIn();
+  if (!file.empty()) {
+    try {
+      TableInUse() = EarthOrientationTable::ReadFile(utf8Path(file), builtIn.get());
+      return refused;
+    } catch (const EarthOrientationFileError& e) {
+      refused.push_back(refusal(e));
+    }
+  }
+  EarthOrientationChoice choice;
+  if (dataFolder.empty()) {
+    choice.table = builtIn;
+  } else {
+    choice = ChooseEarthOrientation(utf8Path(dataFolder));
+  }
+  for (const EarthOrientationFileError& e : choice.refused) refused.push_back(refusal(e));
+  TableInUse() = choice.table;
+#else
+  (void)file;
+  (void)dataFolder;
+#endif
+  return refused;
 }
 
 const Models& BuildModels() {

@@ -55,6 +55,20 @@ TEST(BookFile, RoundTripKeepsEveryValue) {
   EXPECT_EQ(WriteBookJson(back.book), text);
 }
 
+// A station without a DUT1 (from the Earth orientation table) has none in the file, and a file
+// without one reads so.
+TEST(BookFile, NoDut1IsNoneInTheFile) {
+  FieldBook book = SampleBook();
+  book.station.dut1.reset();
+  const std::string text = WriteBookJson(book);
+  EXPECT_EQ(text.find("dut1"), std::string::npos) << text;
+  const LoadResult back = ReadBookJson(text);
+  ASSERT_TRUE(back.ok()) << back.error.detail;
+  EXPECT_FALSE(back.book.station.dut1);
+  EXPECT_EQ(back.book, book);
+  EXPECT_EQ(ReadBookJson(WriteBookJson(SampleBook())).book.station.dut1, 0.03);
+}
+
 TEST(BookFile, ATimeJustBeforeMidnightIsWrittenAsOneThatReadsBack) {
   FieldBook book = SampleBook();
   book.pointings[0].clockSeconds = *ParseClockTime("23:59:59.99999999");
@@ -99,6 +113,8 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
       {"latitude out of range", replaced("\"latitude\": 36.1043", "\"latitude\": 96.1"),
        LoadError::Kind::BadValue, "latitude"},
       {"zone 20", replaced("\"zone\": 9", "\"zone\": 20"), LoadError::Kind::BadValue, "zone"},
+      {"DUT1 as text", replaced("\"dut1\": 0.03", "\"dut1\": \"\""), LoadError::Kind::BadValue,
+       "dut1"},
       {"unknown ephemeris", replaced("\"built-in\"", "\"moon\""), LoadError::Kind::BadValue,
        "ephemeris"},
   };
