@@ -168,11 +168,15 @@ bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book, cons
     field(half, y + 2 * row, Text::tr("Instrument"), QString::fromStdString(s.instrument));
     field(half, y + 3 * row, Text::tr("Weather"),
           Text::tr("%1 °C, %2 hPa").arg(Entry(s.temperature), Entry(s.pressure)));
-    field(half, y + 4 * row, Text::tr("Clock"),
-          Text::tr("UTC%1 h, correction %2 s, DUT1 %3 s")
-              .arg((s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) +
-                       Entry(s.utcOffsetHours),
-                   Entry(s.clockCorrection), s.dut1 ? Entry(*s.dut1) : Text::tr("from the table")));
+    const QString offset =
+        (s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) + Entry(s.utcOffsetHours);
+    const QString correction = Entry(s.clockCorrection);
+    field(
+        half, y + 4 * row, Text::tr("Clock"),
+        (s.dut1
+             ? Text::tr("UTC%1 h, correction %2 s, DUT1 %3 s")
+                   .arg(offset, correction, Entry(*s.dut1))
+             : Text::tr("UTC%1 h, correction %2 s, DUT1 from the table").arg(offset, correction)));
     field(half, y + 5 * row, Text::tr("Tolerance"), EntrySeconds(book.toleranceSeconds));
     y += 6 * row;
     // The Earth orientation the precise sun took, at the first accepted pointing.

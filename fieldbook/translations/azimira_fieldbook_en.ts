@@ -339,10 +339,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>from the table</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>observed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -368,6 +364,10 @@
     </message>
     <message>
         <source>%1 (%2): %3, pole x %4″ y %5″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

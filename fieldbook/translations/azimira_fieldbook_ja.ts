@@ -340,10 +340,6 @@
         <translation>内蔵の日本向け推定式</translation>
     </message>
     <message>
-        <source>from the table</source>
-        <translation>表から</translation>
-    </message>
-    <message>
         <source>observed</source>
         <translation>観測値</translation>
     </message>
@@ -370,6 +366,10 @@
     <message>
         <source>%1 (%2): %3, pole x %4″ y %5″</source>
         <translation>%1（%2）：%3、極運動 x %4″ y %5″</translation>
+    </message>
+    <message>
+        <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
+        <translation>UTC%1 時間、補正 %2 秒、DUT1 は表から</translation>
     </message>
 </context>
 <context>

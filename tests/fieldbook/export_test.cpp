@@ -151,7 +151,7 @@ TEST(Export, CalculationBookPrintsTheEarthOrientationTaken) {
           .arg(r.orientation->x, 0, 'f', 4)
           .arg(r.orientation->y, 0, 'f', 4);
   for (const QString& part :
-       {QStringLiteral("DUT1 表から"), QStringLiteral("地球回転"), expected}) {
+       {QStringLiteral("DUT1 は表から"), QStringLiteral("地球回転"), expected}) {
     EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
   }
 }
