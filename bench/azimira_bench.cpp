@@ -280,6 +280,31 @@ void BM_Batch100k(benchmark::State& state) {
       static_cast<double>(kBatchRows) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// The same field book with the precise sun: 100,000 random instants, each on its own (the
+// Earth orientation from the built-in table).
+void BM_PreciseBatch100k(benchmark::State& state) {
+  static const std::string book = FieldBook();
+  azimira::ModelSettings settings;
+  settings.ephemeris = azimira::EphemerisKind::Precise;
+  settings.named = true;
+  for (auto _ : state) {
+    std::istringstream in(book);
+    CountingBuffer sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    const int status = azimira::RunBatch(in, out, err, azimira::BatchFormat::kCsv, settings);
+    if (status != 0) {
+      state.SkipWithError(
+          ("batch exit status " + std::to_string(status) + ": " + err.str()).c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(sink.count);
+  }
+  state.counters["rows/s"] = benchmark::Counter(
+      static_cast<double>(kBatchRows) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreciseBatch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 #endif
 
 // Keeps the time per iteration of each benchmark for the summary.
@@ -379,6 +404,11 @@ int main(int argc, char** argv) {
   } else {
     std::printf("  batch: FAILED to run\n");
     return 1;
+  }
+  const double preciseBatch = reporter.Seconds("BM_PreciseBatch100k");
+  if (preciseBatch > 0) {
+    std::printf("  batch with the precise sun, 100,000 random instants in memory: %.0f rows/s\n",
+                kBatchRows / preciseBatch);
   }
 #else
   std::printf("  batch: not built (cli/batch.h missing)\n");

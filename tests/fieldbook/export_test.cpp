@@ -49,7 +49,6 @@ ProgramRun RunProgram(const QStringList& arguments, const QString& language,
   // Settings and data folder of the run's own, never the user's.
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), PrivateHome() + QStringLiteral("/config"));
   environment.insert(QStringLiteral("XDG_DATA_HOME"), PrivateHome() + QStringLiteral("/data"));
-  environment.insert(QStringLiteral("APPDATA"), PrivateHome() + QStringLiteral("/appdata"));
   environment.insert(QStringLiteral("LANG"), language);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(AZIMIRA_FIELDBOOK_PROGRAM), arguments);
@@ -159,15 +158,14 @@ TEST(Export, CalculationBookPrintsTheEarthOrientationTaken) {
 // A newer table left in the program's data folder is taken by the exports; a damaged one is
 // said so on standard error and passed over.
 TEST(Export, TakesANewerTableFromTheDataFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Qt asks the shell for the application data folder there, not the environment";
+#endif
   QFile fixture(QStringLiteral(AZIMIRA_EARTH_ORIENTATION_FIXTURES "/finals2000A-2026.all"));
   ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
   QByteArray newer = fixture.readAll();
   for (int line : {3, 4}) newer[line * 188 + 16] = newer[line * 188 + 57] = 'I';
-#ifdef _WIN32
-  const QString folder = PrivateHome() + QStringLiteral("/appdata/Azimira/azimira-fieldbook");
-#else
   const QString folder = PrivateHome() + QStringLiteral("/data/Azimira/azimira-fieldbook");
-#endif
   ASSERT_TRUE(QDir().mkpath(folder));
   for (const auto& [name, text] : {std::pair{QStringLiteral("finals2000A.all"), newer},
                                    std::pair{QStringLiteral("finals.all"), newer.left(250)}}) {
