@@ -886,6 +886,9 @@ BookHeader FieldBookWindow::LastStation() {
   const LoadResult stored = ReadBookJson(text.toStdString());
   if (!stored.ok()) return header;  // a damaged setting is forgotten
   header.station = stored.book.station;
+  // A DUT1 of 0 was every station's until the Earth orientation table came: a new book takes
+  // DUT1 from the table instead.
+  if (header.station.dut1 == 0.0) header.station.dut1.reset();
   header.ephemeris = stored.book.ephemeris;
   header.toleranceSeconds = stored.book.toleranceSeconds;
   return header;

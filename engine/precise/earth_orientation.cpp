@@ -5,6 +5,7 @@
 #include <erfam.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <fstream>

@@ -608,6 +608,18 @@ TEST_F(FieldBookWindowTest, TheLastStationIsRememberedForTheNextBook) {
   EXPECT_FALSE(next.isModified());
 }
 
+// A remembered DUT1 starts the next book; the 0 every station had before the Earth
+// orientation table came starts it from the table.
+TEST_F(FieldBookWindowTest, ARememberedDut1OfZeroIsTakenFromTheTable) {
+  for (const auto& [stored, expected] :
+       {std::pair{0.0, std::optional<double>()}, std::pair{0.125, std::optional<double>(0.125)}}) {
+    BookHeader header;
+    header.station.dut1 = stored;
+    FieldBookWindow::RememberStation(header);
+    EXPECT_EQ(FieldBookWindow::LastStation().station.dut1, expected) << stored;
+  }
+}
+
 TEST_F(FieldBookWindowTest, HelpOpensTheFieldBookSectionOfTheHelpPage) {
   window->action("helpContents")->trigger();
   ASSERT_EQ(services->opened.size(), 1);
