@@ -22,11 +22,9 @@
 #include "calculation_core.h"
 #include "geomagnetic_field.h"
 #include "grid_north.h"
-#include "horizontal_position.h"
 #include "precise_sun.h"
 #include "records.h"
-#include "solar_coordinates.h"
-#include "time_argument.h"
+#include "solar_position.h"
 
 #ifdef AZIMIRA_HAVE_LIBNOVA
 #include <libnova/julian_day.h>
@@ -75,12 +73,9 @@ void BM_Engine(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const auto& o = observations[i++ & 1023];
-    const azimira::TimeArgument t = azimira::ComputeTimeArgument(o);
-    const azimira::SolarCoordinates c = azimira::ComputeSolarCoordinates(t.T);
-    const azimira::SolarSolution s = azimira::ComputeAzimuth(o, t, c);
-    const azimira::SolarSolution h = azimira::ComputeAltitude(o, c, s.hourAngle);
-    benchmark::DoNotOptimize(s.trueNorthAngle);
-    benchmark::DoNotOptimize(h.altitude);
+    const azimira::SolarPosition sun = azimira::ComputeSolarPosition(o);
+    benchmark::DoNotOptimize(sun.solution.trueNorthAngle);
+    benchmark::DoNotOptimize(sun.solution.altitude);
   }
 }
 BENCHMARK(BM_Engine);

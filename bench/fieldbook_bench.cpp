@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <random>
 
-#include "book.h"
+#include "angle_range.h"
+#include "reduction.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ FieldBook ThousandPointings(EphemerisChoice ephemeris) {
     p.face = i % 2 ? Face::Right : Face::Left;
     p.target = static_cast<Target>(i % 3);
     p.referenceReading = (i % 2 ? 180 : 0) + 12.5;
-    p.sunReading = Wrap360(p.referenceReading + 90 + i * 0.1 + jitter(random));
+    p.sunReading = azimira::Wrap360(p.referenceReading + 90 + i * 0.1 + jitter(random));
     book.pointings.push_back(p);
   }
   return book;

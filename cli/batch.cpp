@@ -11,6 +11,7 @@
 #include "display_text.h"
 #include "exit_status.h"
 #include "observation.h"
+#include "output_columns.h"
 
 namespace azimira {
 
@@ -67,7 +68,7 @@ class BatchRunner {
   }
 
   int WriteFailure() {
-    err_.Write(ProgramMessage("", "cannot write the output: " + out_.failureReason()) + "\n");
+    err_.Write(WriteFailureMessage(out_.failureReason()) + "\n");
     return kExitWriteFailure;
   }
 

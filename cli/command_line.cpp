@@ -2,18 +2,21 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "azimira_version.h"
@@ -23,7 +26,9 @@
 #include "display_text.h"
 #include "exit_status.h"
 #include "observation.h"
+#include "output_columns.h"
 #include "report.h"
+#include "station_quantities.h"
 
 namespace azimira {
 
@@ -54,7 +59,8 @@ constexpr const char* kFooter =
     "below 500, so at most 4999: a larger exponent is not a number), then optional blanks.\n"
     "Nothing else: no tab, comma, full-width digit, hex, inf or nan.\n"
     "--date and --time take \"now\": the present moment on Japan's clock (UTC + 9 h),\n"
-    "whatever the machine's time zone. Dates are real calendar dates from 1900-03-01 to\n"
+    "whatever the machine's time zone, in whole seconds as the window takes it, or to the\n"
+    "millisecond with --ephemeris precise. Dates are real calendar dates from 1900-03-01 to\n"
     "2100-02-28, where the day count holds; times HH:MM:SS, optionally with a fraction of\n"
     "the second (09:30:15.25, 1 to 9 digits), which the report shows as typed.\n"
     "\n"
@@ -71,7 +77,9 @@ constexpr const char* kFooter =
     "  status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,\n"
     "  true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes\n"
     "then status ok or error, the error message, the four readings as the window shows them,\n"
-    "the four unrounded values in degrees (empty where not computed) and the notes; with\n"
+    "the four unrounded values in degrees (empty where not computed) and the notes. When\n"
+    "the calculation fails after it wrote some readings, the row keeps those, as the window\n"
+    "shows them with its error, and the values stay empty (so does the text report); with\n"
     "--format jsonl one JSON object a line with these keys after \"line\" (the record's\n"
     "line number). From a pipe or a terminal each row is written as soon as its line is read.\n"
     "\n"
@@ -87,15 +95,19 @@ constexpr const char* kFooter =
     "  lat-range, lon-range             latitude beyond +-90 or longitude beyond +-180 "
     "degrees\n"
     "  below-horizon                    the sun is below the horizon\n"
+    "  low-sun                          the sun is lower than 5 degrees, where refraction\n"
+    "                                   is large and uncertain (every ephemeris)\n"
     "  high-sun                         the sun is higher than 60 degrees (less accurate)\n"
-    "  declination-region               declination asked for a site outside about 24-46 N,\n"
-    "                                   122-146 E, the region the estimate was made for\n"
+    "  declination-region               the estimate asked for a site outside about 24-46 N,\n"
+    "                                   122-146 E, the region it was made for (not IGRF-14)\n"
     "\n"
-    "Messages: the program's own are in English whatever the locale, as\n"
-    "\"azimira-cli: PLACE: REASON\" (PLACE an option, or \"line N\" and the column in a\n"
-    "batch, or \"line N, option --height\" for a value of the command line);\n"
-    "the calculation's own messages are in Japanese, as the window shows them. Control\n"
-    "characters and bytes that are not UTF-8 in echoed input are shown as \\xHH.\n"
+    "Messages: every one is \"azimira-cli: PLACE: REASON\", PLACE the option at fault, or in\n"
+    "a batch \"line N, column C\" (N the input line, blank lines counted) or \"line N\" for\n"
+    "the record as a whole, or \"line N, option --height\" for a value of the command line.\n"
+    "A fault of the calculation itself (an overflow, say) is placed at the angle whose size\n"
+    "caused it. The program's reasons are in English whatever the locale; the\n"
+    "calculation's are in Japanese, as the window shows them. Control characters and bytes\n"
+    "that are not UTF-8 in echoed input are shown as \\xHH.\n"
     "\n"
     "Models beyond the window's (the default is exactly the window's computation):\n"
     "  --ephemeris precise  the sun from ERFA: IAU 2006/2000B, the Earth from epv00, light\n"
@@ -115,11 +127,14 @@ constexpr const char* kFooter =
     "    3,000 m, sun 3 degrees or more up, no refraction: within 0.011\" in azimuth (times\n"
     "    cos h) and in altitude. N = A + reference angle, in [0, 360).\n"
     "  --declination-model igrf14  IGRF-14 for the date (degree 13, WGS84, height 0), west\n"
-    "    positive like the estimate; notes igrf-predicted past 2020.0 (the last definitive\n"
-    "    epoch) and igrf-outside-years outside 1900-2030.\n"
+    "    positive like the estimate, with --declination; notes igrf-predicted past 2020.0\n"
+    "    (the last definitive epoch) and igrf-outside-years outside 1900-2030.\n"
     "  --zone N  JGD2011 plane rectangular zone I-XIX: X north and Y east in metres, the\n"
     "    convergence gamma, 真北方向角 = -gamma and the\n"
-    "    reference point's grid bearing N + (-gamma).\n"
+    "    reference point's grid bearing N + (-gamma). Only for a site within 35 degrees of\n"
+    "    arc (about 3900 km) of the zone's central meridian, where the projection's series\n"
+    "    holds to 5 nm; further out the grid is refused, never computed.\n"
+
     "With any of these options the output names the models: JSON keys and batch columns\n"
     "ephemeris, declination_model and earth_orientation after notes (how UT1 and the pole\n"
     "were taken: \"IERS finals2000A 2026-08-13 observed\" or \"... predicted\", \"none: ...\"\n"
@@ -139,6 +154,39 @@ constexpr const char* kFooter =
     "ill-conditioned near the zenith). The magnetic declination estimate is a fixed\n"
     "polynomial that matches the field of about the year 2000 and ignores the date: by 2025\n"
     "it reads about 1 degree too small in Honshu.\n";
+
+// The footer with the limits of the station table that the models refuse values beyond,
+// wrapped as the rest.
+std::string Footer() {
+  const std::pair<const char*, Quantity> limited[] = {{"--lat", Quantity::kLatitude},
+                                                      {"--height", Quantity::kHeight},
+                                                      {"--dut1", Quantity::kDut1},
+                                                      {"--pressure", Quantity::kPressure},
+                                                      {"--temperature", Quantity::kTemperature}};
+  std::string words = "Limits: the models refuse a value beyond";
+  for (std::size_t i = 0; i < std::size(limited); ++i) {
+    words +=
+        std::string(i == 0 ? " " : "; ") + limited[i].first + " " + LimitsText(limited[i].second);
+  }
+  words += ".";
+  std::string footer = kFooter;
+  footer += "\n";
+  std::size_t lineStart = footer.size();
+  std::size_t at = 0;
+  while (at < words.size()) {
+    std::size_t end = words.find(' ', at);
+    if (end == std::string::npos) end = words.size();
+    if (footer.size() > lineStart && footer.size() - lineStart + 1 + (end - at) > 88) {
+      footer += "\n";
+      lineStart = footer.size();
+    } else if (footer.size() > lineStart) {
+      footer += ' ';
+    }
+    footer.append(words, at, end - at);
+    at = end + 1;
+  }
+  return footer + "\n";
+}
 
 // What the command line asked for.
 struct Options {
@@ -161,8 +209,9 @@ struct Options {
   std::optional<std::string> zone;
 };
 
-// The options, one table: each observation option is excluded from --batch.
-void AddOptions(CLI::App& app, Options& o) {
+// The options, one table: each observation option is excluded from --batch. Returns the
+// observation options.
+std::vector<CLI::Option*> AddOptions(CLI::App& app, Options& o) {
   std::vector<CLI::Option*> observation = {
       app.add_option("--date", o.date, "observation date, YYYY-MM-DD or now (required)")
           ->type_name("YYYY-MM-DD"),
@@ -186,13 +235,11 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--format", o.format,
                  "output format: text (default) or json for one observation, csv (default) or "
                  "jsonl for --batch")
-      ->type_name("FORMAT")
-      ->check(CLI::IsMember({"text", "json", "csv", "jsonl"}));
+      ->type_name("FORMAT");
   app.add_flag("--version", o.version, "print the program's version");
   app.add_option("--ephemeris", o.ephemeris,
                  "the sun's position: builtin (default, the window's) or precise (ERFA)")
-      ->type_name("NAME")
-      ->check(CLI::IsMember({"builtin", "precise"}));
+      ->type_name("NAME");
   app.add_option("--dut1", o.dut1,
                  "UT1 - UTC, seconds (precise; default: from the Earth orientation table)")
       ->type_name("SECONDS");
@@ -200,13 +247,11 @@ void AddOptions(CLI::App& app, Options& o) {
                  "a newer IERS table of UT1 - UTC and polar motion (finals2000A.all, finals.all "
                  "or finals2000A.data) in place of the built-in one (precise)")
       ->type_name("FILE");
-  app.add_option("--height", o.height,
-                 "site height above the ellipsoid, -1000 to 10000 (precise; default 0)")
+  app.add_option("--height", o.height, "site height above the ellipsoid (precise; default 0)")
       ->type_name("METRES");
   app.add_option("--refraction", o.refraction,
                  "refraction of the precise altitude: none (default) or standard")
-      ->type_name("NAME")
-      ->check(CLI::IsMember({"none", "standard"}));
+      ->type_name("NAME");
   app.add_option("--pressure", o.pressure, "air pressure for standard refraction (default 1013.25)")
       ->type_name("HPA");
   app.add_option("--temperature", o.temperature,
@@ -215,21 +260,108 @@ void AddOptions(CLI::App& app, Options& o) {
   app.add_option("--declination-model", o.declinationModel,
                  "magnetic declination: estimate (default, the window's) or igrf14 (for the "
                  "date)")
-      ->type_name("NAME")
-      ->check(CLI::IsMember({"estimate", "igrf14"}));
+      ->type_name("NAME");
   app.add_option("--zone", o.zone,
                  "plane rectangular zone 1 to 19 (JGD2011): grid position, 真北方向角 and the "
                  "reference point's grid bearing")
       ->type_name("1..19");
+  return observation;
 }
 
-// The model options into settings; a usage error's place and reason otherwise.
+// A usage error's place and reason.
 struct SettingsError {
   std::string place;
   std::string reason;
 };
 
+// The arguments that are no option, in order: as a usage error, the first in its place.
+SettingsError UnexpectedArguments(const std::vector<std::string>& arguments) {
+  const std::string& first = arguments.front();
+  if (arguments.size() == 1) {
+    const bool optionLike = first.size() > 1 && first.front() == '-' && first != "--";
+    return {DisplayText(first), optionLike ? "no such option" : "unexpected argument"};
+  }
+  std::string all;
+  for (const std::string& argument : arguments) {
+    if (!all.empty()) all += ' ';
+    all += argument;
+  }
+  return {DisplayText(first), "unexpected arguments: " + DisplayText(all)};
+}
+
+// The faults of the arguments themselves, in the program's words rather than the parser's:
+// an argument that is no option (every argument from a "--" on), an option without its
+// value, a flag with one, an option given twice, an option of one observation with --batch.
+// The first fault in the arguments' order.
+std::optional<SettingsError> CheckArguments(const CLI::App& app,
+                                            const std::vector<CLI::Option*>& observation, int argc,
+                                            const char* const* argv) {
+  std::vector<std::string> unexpected;
+  std::vector<std::string> seen;
+  std::optional<SettingsError> fault;  // the first fault of an option
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--") {
+      unexpected.insert(unexpected.end(), argv + i, argv + argc);
+      break;
+    }
+    const CLI::Option* option = nullptr;
+    const std::string name = argument.substr(0, argument.find('='));
+    if (argument.starts_with("--") || argument == "-h") option = app.get_option_no_throw(name);
+    if (option == nullptr) {
+      unexpected.push_back(argument);
+      continue;
+    }
+    const bool flag = option->get_items_expected_max() == 0;
+    const bool withValue = name.size() < argument.size();
+    const bool again = !flag && std::find(seen.begin(), seen.end(), name) != seen.end();
+    seen.push_back(name);
+    if (!flag && !withValue) ++i;  // the value, whatever it looks like
+    if (fault || !unexpected.empty()) continue;
+    if (flag && withValue) {
+      fault = SettingsError{name, "takes no value"};
+    } else if (i == argc) {
+      fault = SettingsError{name, "needs a value"};
+    } else if (again) {
+      fault = SettingsError{name, "is given more than once"};
+    }
+  }
+  if (fault) return fault;
+  if (!unexpected.empty()) return UnexpectedArguments(unexpected);
+  if (std::find(seen.begin(), seen.end(), "--batch") != seen.end()) {
+    for (const CLI::Option* option : observation) {
+      const std::string name = option->get_name();
+      if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
+        return SettingsError{name, "is for one observation; a batch takes it from its records"};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A name option's value: one of its choices.
+std::optional<SettingsError> CheckChoice(const char* option,
+                                         const std::optional<std::string>& value,
+                                         std::initializer_list<std::string_view> choices) {
+  if (!value || std::find(choices.begin(), choices.end(), *value) != choices.end()) {
+    return std::nullopt;
+  }
+  std::string names;
+  for (const std::string_view choice : choices) {
+    if (!names.empty()) names += ", ";
+    names += choice;
+  }
+  return SettingsError{option, "'" + DisplayText(*value) + "' is not one of " + names};
+}
+
 std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& settings) {
+  for (std::optional<SettingsError> error :
+       {CheckChoice("--format", o.format, {"text", "json", "csv", "jsonl"}),
+        CheckChoice("--ephemeris", o.ephemeris, {"builtin", "precise"}),
+        CheckChoice("--refraction", o.refraction, {"none", "standard"}),
+        CheckChoice("--declination-model", o.declinationModel, {"estimate", "igrf14"})}) {
+    if (error) return error;
+  }
   const auto number = [](const std::optional<std::string>& text, double& value) {
     if (!text) return true;
     const char* end = text->data() + text->size();
@@ -291,6 +423,17 @@ struct Io {
   ByteSink& err;
 };
 
+int WriteOut(Io& io, const std::string& text) {
+  if (io.out.Write(text)) return kExitSuccess;
+  io.err.Write(WriteFailureMessage(io.out.failureReason()) + "\n");
+  return kExitWriteFailure;
+}
+
+int UsageError(Io& io, std::string_view place, const std::string& reason) {
+  io.err.Write(ProgramMessage(place, reason + "; see --help") + "\n");
+  return kExitUsage;
+}
+
 // The user's data folder, where a newer Earth orientation table may be left:
 // %APPDATA%\Azimira on Windows, $XDG_DATA_HOME/azimira or ~/.local/share/azimira elsewhere.
 // Empty when the environment names none.
@@ -335,18 +478,30 @@ bool ReadEarthOrientation(const Options& o, ModelSettings& settings, Io& io) {
   return true;
 }
 
-int WriteOut(Io& io, const std::string& text) {
-  if (io.out.Write(text)) return kExitSuccess;
-  io.err.Write(ProgramMessage("", "cannot write the output: " + io.out.failureReason()) + "\n");
-  return kExitWriteFailure;
+// The texts of --date now and --time now: the moment on Japan's clock, to the millisecond
+// for the precise sun and in whole seconds, as the window takes it, for the built-in one.
+void TakeNow(const Options& o, const ModelSettings& settings,
+             std::chrono::system_clock::time_point now, ObservationTexts& texts) {
+  const JapanClock clock = JapanClockAt(now);
+  char buffer[32];
+  if (*o.date == "now") {
+    const CalendarDate& d = clock.date;
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
+    texts.date = buffer;
+  }
+  if (*o.time == "now") {
+    const ClockTime& t = clock.time;
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    texts.time = buffer;
+    if (settings.ephemeris == EphemerisKind::Precise) {
+      std::snprintf(buffer, sizeof buffer, ".%03d", clock.millisecond);
+      texts.time += buffer;
+    }
+  }
 }
 
-int UsageError(Io& io, std::string_view place, const std::string& reason) {
-  io.err.Write(ProgramMessage(place, reason + "; see --help") + "\n");
-  return kExitUsage;
-}
-
-int SingleObservation(const Options& o, const ModelSettings& settings, Io& io, std::time_t now) {
+int SingleObservation(const Options& o, const ModelSettings& settings, Io& io,
+                      std::chrono::system_clock::time_point now) {
   static constexpr const char* kRequired[] = {"--lat", "--lon", "--date", "--time"};
   const bool given[] = {o.angles[0].has_value(), o.angles[1].has_value(), o.date.has_value(),
                         o.time.has_value()};
@@ -369,24 +524,15 @@ int SingleObservation(const Options& o, const ModelSettings& settings, Io& io, s
                           "takes text or json");
   }
 
+  if (o.declinationModel && !o.declination) {
+    return UsageError(io, "--declination-model",
+                      "is for the magnetic declination: give --declination too");
+  }
+
   ObservationTexts texts;
-  const JapanClock clock = JapanClockAt(now);
-  if (*o.date == "now") {
-    const CalendarDate& d = clock.date;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year, d.month, d.day);
-    texts.date = buffer;
-  } else {
-    texts.date = *o.date;
-  }
-  if (*o.time == "now") {
-    const ClockTime& t = clock.time;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-    texts.time = buffer;
-  } else {
-    texts.time = *o.time;
-  }
+  texts.date = *o.date;
+  texts.time = *o.time;
+  TakeNow(o, settings, now, texts);
   static constexpr const char* kAngleOptions[3] = {"--lat", "--lon", "--ref"};
   for (std::size_t angle = 0; angle < o.angles.size(); ++angle) {
     if (!o.angles[angle]) continue;
@@ -398,16 +544,16 @@ int SingleObservation(const Options& o, const ModelSettings& settings, Io& io, s
 
   CoreState state;
   const ObservationResult result = Observe(texts, ObservationSource{}, state, settings);
-  if (!result.ok) io.err.Write(DisplayText(result.errorLine) + "\n");
+  if (!result.ok) io.err.Write(DisplayText(result.message) + "\n");
   for (const Warning& warning : result.warnings) {
     io.err.Write(ProgramMessage("warning", DisplayText(warning.text)) + "\n");
   }
   std::string output;
   if (json) {
     AppendJsonLine(result, false, output, ColumnSetFor(settings));
-  } else if (result.ok) {
-    std::vector<std::string> lines = BuildReport(state);
-    for (std::string& line : ModelReportLines(result, settings)) lines.push_back(std::move(line));
+  } else {
+    // After a failure, the readings the window would show with it, if any.
+    std::vector<std::string> lines = ReportLines(state, result, settings);
     for (std::string& line : lines) line = DisplayText(line);
     output = JoinReport(lines, "\n");
   }
@@ -438,19 +584,24 @@ int Batch(const Options& o, const ModelSettings& settings, Io& io) {
 }  // namespace
 
 int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& out, ByteSink& err,
-                   std::time_t now) {
+                   std::chrono::system_clock::time_point now) {
   Io io{in, out, err};
   CLI::App app{kDescription, std::string(kProgramName)};
-  app.footer(kFooter);
+  app.footer(Footer());
   Options options;
-  AddOptions(app, options);
+  const std::vector<CLI::Option*> observation = AddOptions(app, options);
 
+  if (const std::optional<SettingsError> error = CheckArguments(app, observation, argc, argv)) {
+    return UsageError(io, error->place, error->reason);
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     return WriteOut(io, app.help());
   } catch (const CLI::ParseError& error) {
-    return UsageError(io, "", DisplayText(error.what()));
+    // The checks above leave the parser the options' own checks, whose messages begin with
+    // the option; anything else is placed on the command line as a whole.
+    return UsageError(io, "the command line", DisplayText(error.what()));
   }
   if (options.version) {
     return WriteOut(io, std::string(kProgramName) + " " + kProgramVersion + "\n");
@@ -468,7 +619,7 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& 
 }
 
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
-                   std::ostream& err, std::time_t now) {
+                   std::ostream& err, std::chrono::system_clock::time_point now) {
   StreamSource source(in);
   StreamSink sink(out);
   StreamSink errors(err);

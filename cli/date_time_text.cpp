@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "calendar.h"
 #include "display_text.h"
 
 namespace azimira {
@@ -17,15 +18,6 @@ std::optional<int> Digits(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
-}
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 }  // namespace
@@ -59,8 +51,11 @@ std::optional<ClockTime> ParseTime(std::string_view text) {
   return ClockTime{*hour, *minute, *second, std::string(fraction)};
 }
 
-JapanClock JapanClockAt(std::time_t now) {
-  const std::time_t japan = now + 9 * 3600;
+JapanClock JapanClockAt(std::chrono::system_clock::time_point now) {
+  using namespace std::chrono;
+  // Whole seconds towards the past, so that a moment before 1970 keeps its own second.
+  const time_point<system_clock, seconds> second = floor<seconds>(now);
+  const std::time_t japan = system_clock::to_time_t(second) + 9 * 3600;
   std::tm clock{};
 #if defined(_WIN32)
   gmtime_s(&clock, &japan);
@@ -68,7 +63,8 @@ JapanClock JapanClockAt(std::time_t now) {
   gmtime_r(&japan, &clock);
 #endif
   return {CalendarDate{clock.tm_year + 1900, clock.tm_mon + 1, clock.tm_mday},
-          ClockTime{clock.tm_hour, clock.tm_min, clock.tm_sec, {}}};
+          ClockTime{clock.tm_hour, clock.tm_min, clock.tm_sec, {}},
+          static_cast<int>(duration_cast<milliseconds>(now - second).count())};
 }
 
 std::optional<std::array<std::string, 3>> SplitAngleText(std::string_view text) {

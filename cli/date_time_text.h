@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <ctime>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,12 +21,14 @@ std::optional<CalendarDate> ParseDate(std::string_view text);
 std::optional<ClockTime> ParseTime(std::string_view text);
 
 // The date and time on Japan's clock (UTC + 9 h) at the moment `now`, whatever the
-// machine's time zone: what --date now and --time now take.
+// machine's time zone: what --date now and --time now take. The time is in whole seconds,
+// with the milliseconds beside it.
 struct JapanClock {
   CalendarDate date;
   ClockTime time;
+  int millisecond = 0;  // 0..999
 };
-JapanClock JapanClockAt(std::time_t now);
+JapanClock JapanClockAt(std::chrono::system_clock::time_point now);
 
 // Splits "D[:M[:S]]" into the texts of the three fields of one angle; a missing part is an
 // empty field. Returns nothing for more than three parts.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // azimira-cli: the command-line twin of the Azimira window.
+#include <chrono>
 #include <csignal>
-#include <ctime>
 
 #include "byte_io.h"
 #include "command_line.h"
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
   azimira::DescriptorSource in(0);
   azimira::DescriptorSink out(1);
   azimira::DescriptorSink err(2);
-  return azimira::RunCommandLine(argc, argv, in, out, err, std::time(nullptr));
+  return azimira::RunCommandLine(argc, argv, in, out, err, std::chrono::system_clock::now());
 }

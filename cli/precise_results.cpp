@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "precise_results.h"
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
+#include "angle_range.h"
+#include "calendar.h"
 #include "geomagnetic_field.h"
 
 namespace azimira {
@@ -12,31 +16,10 @@ namespace {
 
 constexpr double kJstOffsetHours = 9;
 
-double Reduced(double degrees) {
-  double r = std::fmod(degrees, 360.0);
-  if (r < 0) r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
-}
-
-bool IsLeapYear(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DayOfYear(int year, int month, int day) {
-  static constexpr int kBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  return kBefore[month - 1] + day + (month > 2 && IsLeapYear(year) ? 1 : 0);
-}
-
-const EarthOrientationTable& TableOf(const ModelSettings& settings) {
-  static const std::shared_ptr<const EarthOrientationTable> builtIn =
-      EarthOrientationTable::BuiltIn();
-  return settings.precise.earthOrientation ? *settings.precise.earthOrientation : *builtIn;
-}
-
 // The notes on the precise sun's Earth orientation and time scales.
 void OrientationNotes(const ModelSettings& settings, const PrecisePosition& sun,
                       std::vector<ModelNote>& notes) {
-  const EarthOrientationTable& table = TableOf(settings);
+  const EarthOrientationTable& table = EarthOrientationOf(settings);
   const bool given = settings.precise.dut1.has_value();
   switch (sun.earthOrientation.part) {
     case EarthOrientationPart::kObserved:
@@ -66,9 +49,14 @@ void OrientationNotes(const ModelSettings& settings, const PrecisePosition& sun,
 
 }  // namespace
 
+const EarthOrientationTable& EarthOrientationOf(const ModelSettings& settings) {
+  static const std::shared_ptr<const EarthOrientationTable> builtIn =
+      EarthOrientationTable::BuiltIn();
+  return settings.precise.earthOrientation ? *settings.precise.earthOrientation : *builtIn;
+}
+
 std::string EarthOrientationUsed(const ModelSettings& settings, const EarthOrientation& taken) {
-  const EarthOrientationTable& table = TableOf(settings);
-  const std::string text = EarthOrientationText(table, taken.part);
+  const std::string text = EarthOrientationText(EarthOrientationOf(settings), taken.part);
   if (!settings.precise.dut1) return text;
   const std::string origin(settings.dut1Origin);
   switch (taken.part) {
@@ -91,20 +79,35 @@ std::string_view DeclinationModelName(DeclinationModel model) {
   return model == DeclinationModel::Igrf14 ? "igrf14" : "estimate";
 }
 
-double DecimalYear(const ReadObservation& o) {
-  const int year = static_cast<int>(o.year);
-  const int month = static_cast<int>(o.month);
-  const int day = static_cast<int>(o.day);
-  // Hours of the UTC day; a negative count falls into the year's earlier days.
-  const double hours = o.hour + o.minute / 60.0 + o.second / 3600.0 - kJstOffsetHours;
-  const double days = DayOfYear(year, month, day) - 1 + hours / 24.0;
-  const double length = IsLeapYear(year) ? 366 : 365;
-  if (days < 0) {
-    const double previous = IsLeapYear(year - 1) ? 366 : 365;
-    return year - 1 + (days + previous) / previous;
+namespace {
+
+// Runs one model: a refusal carries the model and the quantity refused; any other failure
+// (a floating-point fault among them) and a result that is not a finite number become a
+// refusal that names the result.
+template <typename Compute, typename Values>
+auto RunModel(ModelStage stage, std::string_view result, const Compute& compute,
+              const Values& values) {
+  const auto uncomputed = [&](std::string_view why) {
+    std::string message = std::string(result) + " could not be computed for these values";
+    if (!why.empty()) message += " (" + std::string(why) + ")";
+    return ModelError(stage, std::nullopt, message);
+  };
+  try {
+    const auto answer = compute();
+    for (const double value : values(answer)) {
+      if (!std::isfinite(value)) throw uncomputed({});
+    }
+    return answer;
+  } catch (const RefusedInput& refusal) {
+    throw ModelError(stage, refusal.quantity(), refusal.what());
+  } catch (const ModelError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    throw uncomputed(failure.what());
   }
-  return year + days / length;
 }
+
+}  // namespace
 
 ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObservation& o,
                                  std::optional<double> estimatedDeclination) {
@@ -112,21 +115,18 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
   r.trueNorth = o.builtInTrueNorth;
   r.azimuth = o.builtInAzimuth;
   r.altitude = o.builtInAltitude;
-  // Each model's refusal names the model, for the message's place.
-  const auto in = [](ModelStage stage, const auto& compute) {
-    try {
-      return compute();
-    } catch (const std::exception& failure) {
-      throw ModelError(stage, failure.what());
-    }
-  };
   if (settings.ephemeris == EphemerisKind::Precise) {
-    const PrecisePosition sun = in(ModelStage::kSun, [&] {
-      return ComputePreciseSun(MakePreciseObservation(o, kJstOffsetHours, settings.precise));
-    });
+    const PrecisePosition sun = RunModel(
+        ModelStage::kSun, "the sun's place",
+        [&] {
+          return ComputePreciseSun(MakePreciseObservation(o, kJstOffsetHours, settings.precise));
+        },
+        [](const PrecisePosition& p) {
+          return std::array{p.azimuth, p.altitude};
+        });
     r.azimuth = sun.azimuth;
     r.altitude = sun.altitude;
-    r.trueNorth = Reduced(sun.azimuth + o.referenceAngle);
+    r.trueNorth = Wrap360(sun.azimuth + o.referenceAngle);
     r.earthOrientation = sun.earthOrientation;
     r.earthOrientationText = EarthOrientationUsed(settings, sun.earthOrientation);
     OrientationNotes(settings, sun, r.notes);
@@ -135,9 +135,17 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
   if (estimatedDeclination) {
     r.declination = estimatedDeclination;
     if (settings.declinationModel == DeclinationModel::Igrf14) {
-      const IgrfDeclination d = in(ModelStage::kDeclination, [&] {
-        return ComputeIgrfDeclination(o.latitude, o.longitude, DecimalYear(o));
-      });
+      const IgrfDeclination d = RunModel(
+          ModelStage::kDeclination, "the IGRF-14 declination",
+          [&] {
+            // The JST clock's moment as seconds of the UTC day of the same date.
+            const double utcSeconds =
+                o.hour * 3600 + o.minute * 60 + o.second - kJstOffsetHours * 3600;
+            const double year = DecimalYear(static_cast<int>(o.year), static_cast<int>(o.month),
+                                            static_cast<int>(o.day), utcSeconds);
+            return ComputeIgrfDeclination(o.latitude, o.longitude, year);
+          },
+          [](const IgrfDeclination& d) { return std::array{d.declination}; });
       r.declination = d.declination;
       if (d.outsideModelYears) {
         r.notes.push_back({"igrf-outside-years",
@@ -153,11 +161,14 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
   }
 
   if (settings.zone) {
-    const GridPosition g = in(ModelStage::kGrid, [&] {
-      return ComputeGridPosition(*settings.zone, o.latitude, o.longitude);
-    });
+    const GridPosition g = RunModel(
+        ModelStage::kGrid, "the grid position",
+        [&] { return ComputeGridPosition(*settings.zone, o.latitude, o.longitude); },
+        [](const GridPosition& g) {
+          return std::array{g.x, g.y, g.convergence};
+        });
     r.grid = g;
-    r.referenceGridBearing = Reduced(r.trueNorth + g.trueNorthDirection);
+    r.referenceGridBearing = Wrap360(r.trueNorth + g.trueNorthDirection);
   }
   return r;
 }

@@ -13,6 +13,7 @@
 #include "grid_north.h"
 #include "precise_sun.h"
 #include "records.h"
+#include "station_quantities.h"
 
 namespace azimira {
 
@@ -68,20 +69,25 @@ struct ModelResults {
 // The model that refused an observation: the precise sun, IGRF-14 or grid north.
 enum class ModelStage { kSun, kDeclination, kGrid };
 
-// A model's refusal, with the model's English message.
+// A model's refusal: the model, the input it refused (nothing when it refused no single
+// input, or could not compute its result), and the model's English message.
 class ModelError : public std::invalid_argument {
  public:
-  ModelError(ModelStage stage, const std::string& message)
-      : std::invalid_argument(message), stage_(stage) {}
+  ModelError(ModelStage stage, std::optional<Quantity> quantity, const std::string& message)
+      : std::invalid_argument(message), stage_(stage), quantity_(quantity) {}
   ModelStage stage() const noexcept { return stage_; }
+  std::optional<Quantity> quantity() const noexcept { return quantity_; }
 
  private:
   ModelStage stage_;
+  std::optional<Quantity> quantity_;
 };
 
 // The results for the settings. `declination` is the built-in estimate when asked for (the
 // core computes it with the box ticked) and is replaced by IGRF-14 when that model is chosen.
-// Throws ModelError for an observation the chosen models cannot take.
+// Throws ModelError for an observation the chosen models cannot take, and for a result that
+// is not a finite number or a floating-point fault (naming the result): every value
+// returned is finite.
 ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObservation& observation,
                                  std::optional<double> estimatedDeclination);
 
@@ -92,7 +98,7 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
 // past the table").
 std::string EarthOrientationUsed(const ModelSettings& settings, const EarthOrientation& taken);
 
-// The observation's moment as a year with its fraction (UTC), for IGRF-14.
-double DecimalYear(const ReadObservation& observation);
+// The table the settings take the Earth orientation from.
+const EarthOrientationTable& EarthOrientationOf(const ModelSettings& settings);
 
 }  // namespace azimira

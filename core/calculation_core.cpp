@@ -7,10 +7,9 @@
 
 #include "angle_presentation.h"
 #include "entry_reading.h"
-#include "horizontal_position.h"
 #include "magnetic_declination.h"
 #include "records.h"
-#include "solar_coordinates.h"
+#include "solar_position.h"
 #include "time_argument.h"
 
 namespace azimira {
@@ -56,6 +55,13 @@ void ResetEntries(CoreState& state) {
   state.declinationBox = false;
 }
 
+std::vector<std::string> DeltaTTableTexts(std::string_view decimalSeparator) {
+  std::vector<std::string> texts;
+  texts.reserve(DeltaTTable.size());
+  for (const double seconds : DeltaTTable) texts.push_back(FormatNumber(seconds, decimalSeparator));
+  return texts;
+}
+
 CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator) {
   CalculationOutcome outcome;
   try {
@@ -92,9 +98,10 @@ CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator
     observation.referenceAngle = readAngle(kRefDeg);
     outcome.observation = observation;
 
-    const TimeArgument time = ComputeTimeArgument(observation);
-    const SolarCoordinates coordinates = ComputeSolarCoordinates(time.T);
-    const SolarSolution position = ComputeAzimuth(observation, time, coordinates);
+    // The panels are written step by step: a fault of the altitude step leaves N and A shown.
+    const SolarPosition sun = ComputeSolarPosition(observation);
+    sun.Require(SolarStep::Azimuth);
+    const SolarSolution& position = sun.solution;
     outcome.trueNorthAngle = position.trueNorthAngle;
     outcome.azimuth = position.azimuth;
 
@@ -103,9 +110,9 @@ CalculationOutcome Calculate(CoreState& state, std::string_view decimalSeparator
     AngleReading azimuth = MakeAngleReading(position.azimuth, decimalSeparator);
     state.panels[kAzimuthPanel] = std::move(azimuth.text);
 
-    const SolarSolution height = ComputeAltitude(observation, coordinates, position.hourAngle);
-    outcome.altitude = height.altitude;
-    state.panels[kAltitudePanel] = MakeAngleReading(height.altitude, decimalSeparator).text;
+    sun.Require(SolarStep::Altitude);
+    outcome.altitude = position.altitude;
+    state.panels[kAltitudePanel] = MakeAngleReading(position.altitude, decimalSeparator).text;
 
     // The box is looked at only now, as the window does.
     if (state.declinationBox) {

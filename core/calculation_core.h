@@ -91,6 +91,11 @@ struct CalculationOutcome {
 // are left alone (the caller sets today and 12:00:00).
 void ResetEntries(CoreState& state);
 
+// The ΔT table as the window's hidden list holds it after the reset: one number text per
+// adjusted year from 1981 (TT - UT, whole seconds).
+//   decimalSeparator  as for Calculate
+std::vector<std::string> DeltaTTableTexts(std::string_view decimalSeparator = ".");
+
 // Runs the Calculate command on the state: empties Panel3, fills empty fields with "0",
 // fills the memo, reads the three angles, runs the engine and writes the panels step by
 // step. The first failure stops it there; what was written before stays.

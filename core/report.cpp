@@ -30,6 +30,12 @@ std::string AngleLine(std::string_view caption, const DecimalEntryMemoEntry& mem
 }  // namespace
 
 std::vector<std::string> BuildReport(const CoreState& state) {
+  const auto& p = state.panels;
+  return BuildReport(
+      state, {p[kTrueNorthPanel], p[kAzimuthPanel], p[kAltitudePanel], p[kDeclinationPanel]});
+}
+
+std::vector<std::string> BuildReport(const CoreState& state, const ReportReadings& readings) {
   const auto& e = state.edits;
   std::vector<std::string> lines;
   lines.reserve(9);
@@ -43,10 +49,10 @@ std::vector<std::string> BuildReport(const CoreState& state) {
   lines.push_back(AngleLine("経　度：", state.memo.longitude, e[kLonDeg], e[kLonMin], e[kLonSec]));
   lines.push_back(AngleLine("基準点と太陽間の角度：", state.memo.referenceAngle, e[kRefDeg],
                             e[kRefMin], e[kRefSec]));
-  lines.push_back("基準点と真北間の角度：" + state.panels[kTrueNorthPanel]);
-  lines.push_back("太陽の方位角：" + state.panels[kAzimuthPanel]);
-  lines.push_back("太陽の高度：" + state.panels[kAltitudePanel]);
-  if (state.declinationBox) lines.push_back("磁気偏角：" + state.panels[kDeclinationPanel]);
+  lines.push_back("基準点と真北間の角度：" + std::string(readings.trueNorth));
+  lines.push_back("太陽の方位角：" + std::string(readings.azimuth));
+  lines.push_back("太陽の高度：" + std::string(readings.altitude));
+  if (state.declinationBox) lines.push_back("磁気偏角：" + std::string(readings.declination));
   return lines;
 }
 

@@ -15,6 +15,18 @@ namespace azimira {
 // declination box ticked.
 std::vector<std::string> BuildReport(const CoreState& state);
 
+// The four readings of the report's result lines.
+struct ReportReadings {
+  std::string_view trueNorth;
+  std::string_view azimuth;
+  std::string_view altitude;
+  std::string_view declination;  // shown only with the declination box ticked
+};
+
+// The same report with other readings in its result lines, for results computed beside the
+// window's (the command line's models).
+std::vector<std::string> BuildReport(const CoreState& state, const ReportReadings& readings);
+
 // Joins report lines, each followed by lineEnd ("\r\n" for the clipboard).
 std::string JoinReport(const std::vector<std::string>& lines, std::string_view lineEnd);
 

@@ -27,9 +27,21 @@ SolarSolution ComputeAzimuth(const SolarObservation& observation, const TimeArgu
 
     // Local mean sidereal time in degrees: Greenwich mean sidereal time as a constant, its
     // rate per Julian year and a quadratic term, plus the clock time at 15° per hour and
-    // the east longitude. 325.4606 is 100.4606 + 360 - 135: the clock runs on JST, nine
-    // hours (135°) ahead of UT. Mean, not apparent, sidereal time: the equation of the
-    // equinoxes (up to about 1.1 s of time) is left out.
+    // the east longitude. The three terms are the IAU 1982 expression of mean sidereal time,
+    // 24110.54841 s + 8640184.812866 s t + 0.093104 s t² (t in Julian centuries from
+    // J2000.0), in degrees and Julian years: 100.4606, 360.007700536 and 0.00000003879.
+    // 325.4606 is 100.4606 + 360 - 135: the clock runs on JST, nine hours (135°) ahead of
+    // UT. T is taken on TT, not UT1, so θ is ahead by 0.9856° for each day of ΔT (2.7″ at
+    // 66 s). Mean, not apparent, sidereal time: the equation of the equinoxes (up to about
+    // 1.1 s of time) is left out.
+    //
+    // References:
+    //   Aoki, S., Guinot, B., Kaplan, G.H., Kinoshita, H., McCarthy, D.D., Seidelmann, P.K.,
+    //   1982, "The new definition of Universal Time", Astronomy and Astrophysics 105,
+    //   359-361.
+    //   Nagasawa, K., 1999, Hi no de, hi no iri no keisan (The computation of sunrise and
+    //   sunset), Chijin Shokan, Tokyo, ISBN 4-8052-0634-9: the expression in degrees and
+    //   Julian years on the JST clock.
     s.siderealTime = StoreChecked(325.4606L + 360.007700536L * t + 0.00000003879L * t * t +
                                       360.0L * static_cast<long double>(time.hours) / 24.0L +
                                       static_cast<long double>(observation.longitude),

@@ -25,9 +25,18 @@ namespace {
 //                                 (4452.67°/yr is its mean elongation), Venus, Mars and
 //                                 Jupiter
 // The obliquity is the mean obliquity of J2000.0, 23°26′21.448″, with its secular decrease of
-// 46.8″ per century. The series is for use within a century or so of 2000; compared with
-// ERFA's ephemeris (through astropy) over 1950-2050 the sun's azimuth derived from it is
-// within 11″ RMS in normal use (sun at most 60° high, sites in Japan).
+// 46.815″ per Julian century (IAU 1976). The series is for use within a century or so of
+// 2000; compared with ERFA's ephemeris (through astropy) over 1950-2050 the sun's azimuth
+// derived from it is within 11″ RMS, 47″ at worst, in normal use (sun at most 60° high, sites
+// in Japan).
+//
+// References:
+//   Nagasawa, K., 1999, Hi no de, hi no iri no keisan: tentai no shutsubotsu jikoku no
+//   motomekata (The computation of sunrise and sunset), Chijin Shokan, Tokyo,
+//   ISBN 4-8052-0634-9: the series for λ in Julian years from J2000.0, and ε.
+//   Lieske, J.H., Lederle, T., Fricke, W., Morando, B., 1977, "Expressions for the precession
+//   quantities based upon the IAU (1976) system of astronomical constants", Astronomy and
+//   Astrophysics 58, 1-16: the mean obliquity, 84381.448″ - 46.8150″ per Julian century.
 //
 // One periodic term of the ecliptic longitude: coefficient × sin(rate × T + phase).
 struct PeriodicTerm {

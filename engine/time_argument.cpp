@@ -8,9 +8,15 @@
 
 namespace azimira {
 
-// TT - UT in whole seconds, one value per year; from 2010 on the last value, 66 s,
-// is carried forward (the real value has since grown to about 69 s, worth at most 0.5″ of
-// azimuth).
+// TT - UT in whole seconds, one value per year from 1981 to 2009. Against ΔT = TT - UT1 from
+// the IERS, 32.184 s + (TAI - UTC) - (UT1 - UTC), averaged over each year, every value is
+// within 1.6 s and all but those of 1982 to 1984 within 1 s. From 2010 on the last value,
+// 66 s, is carried forward (the real value has since grown to about 69 s, worth at most 0.5″
+// of azimuth).
+//
+// References:
+//   IERS Earth Orientation Centre, Bulletin C: TAI - UTC, the leap seconds since 1972.
+//   IERS Rapid Service/Prediction Centre, finals2000A.all: UT1 - UTC a day from 1973.
 const std::array<double, 29> DeltaTTable = {
     51, 51,                      // 1981, 1982
     52,                          // 1983
@@ -78,6 +84,18 @@ TimeArgument ComputeTimeArgument(const SolarObservation& observation) {
 
     t.deltaT = DeltaTFor(Y);
 
+    // The day count K from 2000 January 1, 12:00 UT to 0 h JST of the date: 365 days a
+    // year and a leap day every fourth year from 2000 (no century rule, see DayCountHolds),
+    // and for the month 30 M + floor(3 (M + 1) / 5), which grows from each month to the next
+    // by exactly the earlier one's length in a year begun on 1 March (M = 3 for March to 14
+    // for February), as Meeus's floor(30.6001 (M + 1)) does. The constant 33.875 is 33.5,
+    // which makes K + hours / 24 zero at 2000 January 1, 12:00 on a UT clock, plus the nine
+    // hours (0.375 day) by which JST runs ahead.
+    //
+    // References:
+    //   Nagasawa, K., 1999, Hi no de, hi no iri no keisan (The computation of sunrise and
+    //   sunset), Chijin Shokan, Tokyo, ISBN 4-8052-0634-9: K and T in Julian years.
+    //   Meeus, J., 1998, Astronomical Algorithms, 2nd ed., Willmann-Bell, Richmond, ch. 7.
     const long double y = Y;
     const long double m = M;
     t.dayCount = StoreChecked(Floor(3.0L * (m + 1.0L) / 5.0L) +

@@ -10,6 +10,9 @@
 #include <limits>
 #include <numbers>
 
+#include "angle_range.h"
+#include "entry_text.h"
+
 namespace azimira::fieldbook {
 
 namespace {
@@ -28,12 +31,9 @@ QPointF Along(const QPointF& centre, double radius, double bearing) {
   return centre + radius * Direction(bearing);
 }
 
-// (-180, 180].
+// (-180, 180]: the shared wrap turned round, so that due south is +180.
 double Turn(double degrees) {
-  double a = std::fmod(degrees, 360.0);
-  if (a > 180) a -= 360;
-  if (a <= -180) a += 360;
-  return a;
+  return -Wrap180(-degrees);
 }
 
 QString Degrees(double value) {

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "book.h"
+#include "reduction.h"
 
 class QPainter;
 class QPaintDevice;

@@ -15,6 +15,7 @@
 #include <io.h>
 #endif
 
+#include "book_csv.h"
 #include "book_file.h"
 
 namespace azimira::fieldbook {

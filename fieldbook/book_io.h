@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "book.h"
+#include "reduction.h"
 
 namespace azimira::fieldbook {
 

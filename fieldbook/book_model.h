@@ -7,6 +7,8 @@
 #include <QUndoStack>
 
 #include "book.h"
+#include "entry_text.h"
+#include "reduction.h"
 
 namespace azimira::fieldbook {
 

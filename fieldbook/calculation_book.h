@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "book.h"
+#include "reduction.h"
 
 class QPagedPaintDevice;
 
@@ -23,8 +24,5 @@ bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book,
 // standard output). Returns an empty text or the message.
 QString WriteCalculationBookPdf(const QString& path, const FieldBook& book,
                                 const Reduction& reduction);
-
-// The name of a zone of Japan's plane rectangular system, "IX" for 9.
-QString ZoneNumeral(int zone);
 
 }  // namespace azimira::fieldbook

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -50,103 +49,123 @@ void Complain(const QString& message) {
   std::fprintf(stderr, "azimira-fieldbook: %s\n", message.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Before anything is printed, so that the toolkit's own messages (which it sends to the
-  // debugger instead when there is no console) and the parser's help find the console too.
-  // A normal start opens no console and keeps none.
-  if (AnswersOnTheConsole(argc, argv)) {
-    azimira::UseParentConsole();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The toolkit's warnings go to standard error even when it leads to a file or a pipe.
-    if (qEnvironmentVariableIsEmpty("QT_FORCE_STDERR_LOGGING")) {
-      qputenv("QT_FORCE_STDERR_LOGGING", "1");
-    }
+// Before anything is printed, so that the toolkit's own messages (which it sends to the
+// debugger instead when there is no console) and the parser's help find the console too.
+// A normal start opens no console and keeps none.
+void PrepareConsole(int argc, char** argv) {
+  if (!AnswersOnTheConsole(argc, argv)) return;
+  azimira::UseParentConsole();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The toolkit's warnings go to standard error even when it leads to a file or a pipe.
+  if (qEnvironmentVariableIsEmpty("QT_FORCE_STDERR_LOGGING")) {
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
   }
-  QApplication application(argc, argv);
-  // Qt takes the C library's locale from the system's; the book's numbers (printf) keep the
-  // point in every language, as its files and the CSV have it.
-  std::setlocale(LC_NUMERIC, "C");
+}
+
+// The program's names, its version and the texts in the system's language.
+void Identify(QApplication& application) {
   QCoreApplication::setOrganizationName(QStringLiteral("Azimira"));
   QCoreApplication::setApplicationName(QStringLiteral("azimira-fieldbook"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(azimira::kProgramVersion));
   InstallTranslations(application, QLocale::system());
+}
 
-  QCommandLineParser parser;
+// The command line: the two exports and at most one field book.
+struct Options {
+  QCommandLineOption pdf{
+      QStringLiteral("export-pdf"),
+      QCoreApplication::translate("main",
+                                  "Write the calculation book of FILE as a PDF (\"-\": to "
+                                  "standard output)."),
+      QStringLiteral("OUT.pdf")};
+  QCommandLineOption csv{
+      QStringLiteral("export-csv"),
+      QCoreApplication::translate("main",
+                                  "Write the pointings and results of FILE as CSV (\"-\": to "
+                                  "standard output)."),
+      QStringLiteral("OUT.csv")};
+  QStringList files;
+};
+
+// Reads the command line; --help and --version answer and end the program here.
+void ReadCommandLine(QCommandLineParser& parser, Options& options,
+                     const QApplication& application) {
   parser.setApplicationDescription(
       QCoreApplication::translate("main",
                                   "The field book: sun observations reduced to the "
                                   "true bearing of a reference point."));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption pdf(
-      QStringLiteral("export-pdf"),
-      QCoreApplication::translate("main",
-                                  "Write the calculation book of FILE as a PDF (\"-\": to "
-                                  "standard output)."),
-      QStringLiteral("OUT.pdf"));
-  const QCommandLineOption csv(
-      QStringLiteral("export-csv"),
-      QCoreApplication::translate("main",
-                                  "Write the pointings and results of FILE as CSV (\"-\": to "
-                                  "standard output)."),
-      QStringLiteral("OUT.csv"));
-  parser.addOption(pdf);
-  parser.addOption(csv);
+  parser.addOption(options.pdf);
+  parser.addOption(options.csv);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QCoreApplication::translate("main", "A field book (.azfb.json)."));
   parser.process(application);
-  const QStringList files = parser.positionalArguments();
-  // The Earth orientation table before any book is reduced; a table refused is said so.
-  const QStringList refused = FieldBookWindow::UseEarthOrientationSetting();
+  options.files = parser.positionalArguments();
+}
 
-  if (parser.isSet(pdf) || parser.isSet(csv)) {
-    if (files.size() != 1) {
-      Complain(QCoreApplication::translate("main", "an export needs exactly one field book"));
-      return 1;
-    }
-    if (parser.isSet(pdf) && parser.isSet(csv) && parser.value(pdf) == kStandardOutputName &&
-        parser.value(csv) == kStandardOutputName) {
-      Complain(
-          QCoreApplication::translate("main", "only one export can go to standard output (\"-\")"));
-      return 1;
-    }
-    // An output named as the book itself would write over it.
-    const QString book = QFileInfo(files.front()).canonicalFilePath();
-    for (const QCommandLineOption* option : {&pdf, &csv}) {
-      if (!parser.isSet(*option) || book.isEmpty()) continue;
-      if (parser.value(*option) == kStandardOutputName) continue;
-      if (QFileInfo(parser.value(*option)).canonicalFilePath() == book) {
-        Complain(QCoreApplication::translate("main",
-                                             "%1 is the field book itself; write the export "
-                                             "to another file")
-                     .arg(QDir::toNativeSeparators(parser.value(*option))));
-        return 1;
-      }
-    }
-    for (const QString& message : refused) {
-      Complain(
-          QCoreApplication::translate("main", "warning: %1 (the file is not used)").arg(message));
-    }
-    const OpenedBook opened = OpenBookFile(files.front());
-    if (!opened.error.isEmpty()) {
-      Complain(opened.error);
-      return 1;
-    }
-    const Reduction reduction = Reduce(opened.book);
-    QString error;
-    if (parser.isSet(csv)) error = ExportBookCsv(parser.value(csv), opened.book, reduction);
-    if (error.isEmpty() && parser.isSet(pdf)) {
-      error = WriteCalculationBookPdf(parser.value(pdf), opened.book, reduction);
-    }
-    if (!error.isEmpty()) {
-      Complain(error);
-      return 1;
-    }
-    return 0;
+// Why the exports asked for cannot be written, or an empty text: one book, at most one
+// export to standard output, no export over the book itself.
+QString RefuseExports(const QCommandLineParser& parser, const Options& options) {
+  if (options.files.size() != 1) {
+    return QCoreApplication::translate("main", "an export needs exactly one field book");
   }
+  if (parser.isSet(options.pdf) && parser.isSet(options.csv) &&
+      parser.value(options.pdf) == kStandardOutputName &&
+      parser.value(options.csv) == kStandardOutputName) {
+    return QCoreApplication::translate("main", "only one export can go to standard output (\"-\")");
+  }
+  // An output named as the book itself would write over it.
+  const QString book = QFileInfo(options.files.front()).canonicalFilePath();
+  for (const QCommandLineOption* option : {&options.pdf, &options.csv}) {
+    if (!parser.isSet(*option) || book.isEmpty()) continue;
+    if (parser.value(*option) == kStandardOutputName) continue;
+    if (QFileInfo(parser.value(*option)).canonicalFilePath() == book) {
+      return QCoreApplication::translate("main",
+                                         "%1 is the field book itself; write the export "
+                                         "to another file")
+          .arg(QDir::toNativeSeparators(parser.value(*option)));
+    }
+  }
+  return {};
+}
 
+// Writes the exports asked for, the CSV first, with the Earth orientation table of the
+// setting or the data folder (a table refused is said so). Returns the exit status.
+int Export(const QCommandLineParser& parser, const Options& options) {
+  if (const QString refused = RefuseExports(parser, options); !refused.isEmpty()) {
+    Complain(refused);
+    return 1;
+  }
+  for (const QString& message : FieldBookWindow::UseEarthOrientationSetting()) {
+    Complain(
+        QCoreApplication::translate("main", "warning: %1 (the file is not used)").arg(message));
+  }
+  const OpenedBook opened = OpenBookFile(options.files.front());
+  if (!opened.error.isEmpty()) {
+    Complain(opened.error);
+    return 1;
+  }
+  const Reduction reduction = Reduce(opened.book);
+  QString error;
+  if (parser.isSet(options.csv)) {
+    error = ExportBookCsv(parser.value(options.csv), opened.book, reduction);
+  }
+  if (error.isEmpty() && parser.isSet(options.pdf)) {
+    error = WriteCalculationBookPdf(parser.value(options.pdf), opened.book, reduction);
+  }
+  if (!error.isEmpty()) {
+    Complain(error);
+    return 1;
+  }
+  return 0;
+}
+
+// The window, with the book given opened, reduced with the Earth orientation table of the
+// setting or the data folder (a table refused is said so in the status bar). Returns the
+// exit status.
+int ShowWindow(QApplication& application, const QStringList& files) {
+  const QStringList refused = FieldBookWindow::UseEarthOrientationSetting();
   FieldBookWindow window;
   if (files.size() > 1) {
     Complain(QCoreApplication::translate("main", "give at most one field book"));
@@ -161,4 +180,17 @@ int main(int argc, char** argv) {
   }
   if (!files.isEmpty()) window.openBook(files.front());
   return application.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrepareConsole(argc, argv);
+  QApplication application(argc, argv);
+  Identify(application);
+  QCommandLineParser parser;
+  Options options;
+  ReadCommandLine(parser, options, application);
+  if (parser.isSet(options.pdf) || parser.isSet(options.csv)) return Export(parser, options);
+  return ShowWindow(application, options.files);
 }

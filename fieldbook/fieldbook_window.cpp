@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -34,6 +33,9 @@
 #include "book_file.h"
 #include "book_io.h"
 #include "calculation_book.h"
+#include "help_page.h"
+#include "station_quantities.h"
+#include "zone_numerals.h"
 
 namespace azimira::fieldbook {
 
@@ -120,20 +122,8 @@ bool DesktopFieldBookServices::SetUpPrinter(QWidget* owner, QPrinter& printer) {
   return dialog.exec() == QDialog::Accepted;
 }
 
-void DesktopFieldBookServices::ShowError(QWidget* owner, const QString& message) {
-  QMessageBox::warning(owner, QStringLiteral("azimira-fieldbook"), message);
-}
-
 void DesktopFieldBookServices::ShowAbout(QWidget* owner, const QString& text) {
   QMessageBox::about(owner, QStringLiteral("azimira-fieldbook"), text);
-}
-
-void DesktopFieldBookServices::OpenUrl(const QUrl& url) {
-  QDesktopServices::openUrl(url);
-}
-
-QString DesktopFieldBookServices::ProgramDirectory() {
-  return QCoreApplication::applicationDirPath();
 }
 
 // --- The window ---------------------------------------------------------------------------
@@ -329,7 +319,8 @@ QWidget* FieldBookWindow::buildStationPanel() {
   zone_ = new QComboBox(panel);
   zone_->setObjectName(QStringLiteral("zone"));
   zone_->addItem(tr("none"));
-  for (int z = 1; z <= 19; ++z) zone_->addItem(tr("zone %1").arg(ZoneNumeral(z)));
+  for (int z = 1; z <= 19; ++z)
+    zone_->addItem(tr("zone %1").arg(QString::fromLatin1(ZoneNumeral(z))));
   form->addRow(tr("Plane zone"), zone_);
   connect(zone_, &QComboBox::activated, this, [this] { readStationField(zone_); });
   observer_ = edit("observer", tr("Observer"));
@@ -427,6 +418,10 @@ void FieldBookWindow::readStationField(QObject* sender) {
     }
     into = *v;
   };
+  // A station quantity, within the limits the file reader and the models hold it to.
+  auto quantity = [&](QLineEdit* e, double& into, Quantity q) {
+    number(e, into, LimitsOf(q).lowest, LimitsOf(q).highest);
+  };
   if (sender == site_) s.siteName = text(site_).toStdString();
   if (sender == observer_) s.observer = text(observer_).toStdString();
   if (sender == instrument_) s.instrument = text(instrument_).toStdString();
@@ -434,28 +429,30 @@ void FieldBookWindow::readStationField(QObject* sender) {
   if (sender == latitude_ || sender == longitude_) {
     auto* e = static_cast<QLineEdit*>(sender);
     const auto v = ParseAngle(NarrowEntry(e->text().toStdString()));
-    const double limit = sender == latitude_ ? 90 : 180;
-    if (!v || std::abs(*v) > limit) {
+    if (!v ||
+        !IsWithinLimits(sender == latitude_ ? Quantity::kLatitude : Quantity::kLongitude, *v)) {
       ok = false;
     } else {
       (sender == latitude_ ? s.latitude : s.longitude) = *v;
     }
   }
-  if (sender == height_) number(height_, s.height, -1000, 10000);
-  if (sender == temperature_) number(temperature_, s.temperature, -90, 70);
-  if (sender == pressure_) number(pressure_, s.pressure, 0, 1200);
-  if (sender == clockCorrection_) number(clockCorrection_, s.clockCorrection, -86400, 86400);
+  if (sender == height_) quantity(height_, s.height, Quantity::kHeight);
+  if (sender == temperature_) quantity(temperature_, s.temperature, Quantity::kTemperature);
+  if (sender == pressure_) quantity(pressure_, s.pressure, Quantity::kPressure);
+  if (sender == clockCorrection_) {
+    quantity(clockCorrection_, s.clockCorrection, Quantity::kClockCorrection);
+  }
   if (sender == dut1_) {
     // Empty: from the table.
     double dut1 = 0;
     if (text(dut1_).isEmpty()) {
       s.dut1.reset();
     } else {
-      number(dut1_, dut1, -1, 1);
+      quantity(dut1_, dut1, Quantity::kDut1);
       if (ok) s.dut1 = dut1;
     }
   }
-  if (sender == utcOffset_) number(utcOffset_, s.utcOffsetHours, -14, 14);
+  if (sender == utcOffset_) quantity(utcOffset_, s.utcOffsetHours, Quantity::kUtcOffset);
   if (sender == tolerance_) number(tolerance_, h.toleranceSeconds, 0, 3600);
   if (sender == zone_) s.zone = zone_->currentIndex();
   if (sender == ephemeris_) {
@@ -678,7 +675,7 @@ bool FieldBookWindow::openBook(const QString& path) {
 bool FieldBookWindow::loadBook(const QString& path) {
   const OpenedBook opened = OpenBookFile(path);
   if (!opened.error.isEmpty()) {
-    services_->ShowError(this, opened.error);
+    showError(opened.error);
     return false;
   }
   path_ = path;
@@ -701,7 +698,7 @@ bool FieldBookWindow::saveAs(const QString& path) {
   takeTypedEntries();
   const QString error = SaveBookFile(path, model_->book());
   if (!error.isEmpty()) {
-    services_->ShowError(this, error);
+    showError(error);
     return false;
   }
   path_ = path;
@@ -715,7 +712,7 @@ bool FieldBookWindow::exportCsv(const QString& path) {
   takeTypedEntries();
   const QString error = ExportBookCsv(path, model_->book(), model_->reduction());
   if (!error.isEmpty()) {
-    services_->ShowError(this, error);
+    showError(error);
     return false;
   }
   statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
@@ -726,7 +723,7 @@ bool FieldBookWindow::exportPdf(const QString& path) {
   takeTypedEntries();
   const QString error = WriteCalculationBookPdf(path, model_->book(), model_->reduction());
   if (!error.isEmpty()) {
-    services_->ShowError(this, error);
+    showError(error);
     return false;
   }
   statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
@@ -740,33 +737,20 @@ bool FieldBookWindow::print() {
                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
   if (!services_->SetUpPrinter(this, printer)) return false;
   if (!PaintCalculationBook(printer, model_->book(), model_->reduction())) {
-    services_->ShowError(this, tr("The printer could not be started."));
+    showError(tr("The printer could not be started."));
     return false;
   }
   return true;
 }
 
 void FieldBookWindow::openHelp() {
-  // The page of both programs, found as the main window finds it: in the working
-  // directory, beside the program, or where an installation puts it; the field book's
-  // section has the anchor "fieldbook".
-  const QString name = QStringLiteral("help/help.htm");
-  const QDir program(services_->ProgramDirectory());
-  const QString candidates[] = {
-      QDir::current().absoluteFilePath(name),
-      program.absoluteFilePath(name),
-      program.absoluteFilePath(QStringLiteral("../share/azimira/") + name),
-  };
-  for (const QString& candidate : candidates) {
-    const QString path = QDir::cleanPath(candidate);
-    if (QFileInfo(path).isFile()) {
-      QUrl url = QUrl::fromLocalFile(path);
-      url.setFragment(QStringLiteral("fieldbook"));
-      services_->OpenUrl(url);
-      return;
-    }
-  }
-  services_->ShowError(this, tr("The help page help/help.htm was not found."));
+  // The page of both programs, at the field book's section.
+  if (!OpenHelpPage(*services_, this, QStringLiteral("fieldbook")))
+    showError(tr("The help page help/help.htm was not found."));
+}
+
+void FieldBookWindow::showError(const QString& message) {
+  services_->ShowError(this, QStringLiteral("azimira-fieldbook"), message);
 }
 
 void FieldBookWindow::closeEvent(QCloseEvent* event) {
@@ -847,9 +831,8 @@ bool FieldBookWindow::setEarthOrientationFile(const QString& path) {
   const std::vector<EarthOrientationRefusal> refused =
       UseEarthOrientation(path.toStdString(), DataFolder().toStdString());
   if (!path.isEmpty() && !refused.empty() && refused.front().file == path.toStdString()) {
-    services_->ShowError(this, tr("The Earth orientation table is refused, and the one in use "
-                                  "stays:\n%1")
-                                   .arg(RefusalText(refused.front())));
+    showError(tr("The Earth orientation table is refused, and the one in use stays:\n%1")
+                  .arg(RefusalText(refused.front())));
     UseEarthOrientationSetting();
     return false;
   }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "book_model.h"
+#include "window_services.h"
 
 class QAction;
 class QComboBox;
@@ -25,12 +26,12 @@ namespace azimira::fieldbook {
 
 class BookCard;
 
-// What the window asks of the desktop: dialogs, the printer and the help page. Tests replace
-// it so that nothing modal ever opens.
-class FieldBookServices {
+// What the field book's window asks of the desktop: what every window asks (the error box,
+// the help page, the program's folder) and its own dialogs and the printer. Tests replace it
+// so that nothing modal ever opens.
+class FieldBookServices : public WindowServices {
  public:
   enum class UnsavedAnswer { Save, Discard, Cancel };
-  virtual ~FieldBookServices() = default;
   virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) = 0;
   // Empty when the user cancels.
   virtual QString AskOpenPath(QWidget* owner) = 0;
@@ -39,12 +40,10 @@ class FieldBookServices {
   virtual QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) = 0;
   virtual std::optional<QString> AskReason(QWidget* owner, const QString& current) = 0;
   virtual bool SetUpPrinter(QWidget* owner, QPrinter& printer) = 0;
-  virtual void ShowError(QWidget* owner, const QString& message) = 0;
   virtual void ShowAbout(QWidget* owner, const QString& text) = 0;
-  virtual void OpenUrl(const QUrl& url) = 0;
-  virtual QString ProgramDirectory() = 0;
 };
 
+// The real desktop: the field book's dialogs, and DesktopServices for the rest.
 class DesktopFieldBookServices : public FieldBookServices {
  public:
   UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) override;
@@ -53,10 +52,22 @@ class DesktopFieldBookServices : public FieldBookServices {
   QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) override;
   std::optional<QString> AskReason(QWidget* owner, const QString& current) override;
   bool SetUpPrinter(QWidget* owner, QPrinter& printer) override;
-  void ShowError(QWidget* owner, const QString& message) override;
   void ShowAbout(QWidget* owner, const QString& text) override;
-  void OpenUrl(const QUrl& url) override;
-  QString ProgramDirectory() override;
+
+  void ShowError(QWidget* owner, const QString& title, const QString& message) override {
+    desktop_.ShowError(owner, title, message);
+  }
+  bool OpenLocalPage(QWidget* owner, const QUrl& page) override {
+    return desktop_.OpenLocalPage(owner, page);
+  }
+  void ShowPageViewer(QWidget* owner, const QUrl& page) override {
+    desktop_.ShowPageViewer(owner, page);
+  }
+  std::optional<OsVersion> WindowsVersion() override { return desktop_.WindowsVersion(); }
+  QString ProgramDirectory() override { return desktop_.ProgramDirectory(); }
+
+ private:
+  DesktopServices desktop_;
 };
 
 class FieldBookWindow : public QMainWindow {
@@ -125,6 +136,8 @@ class FieldBookWindow : public QMainWindow {
   int currentRow() const;
   void selectRow(int row);
   void openHelp();
+  // The error box, titled with the program's name.
+  void showError(const QString& message);
 
   std::unique_ptr<FieldBookServices> services_;
   BookModel* model_ = nullptr;

@@ -223,10 +223,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else if (f[0] == "error") {
       allOk = false;
       if (f[1].empty()) Fail("error row without a message");
-      if (input[i].malformed &&
-          f[1].find("line " + std::to_string(input[i].line) + ":") == std::string::npos) {
-        Fail("the error row of a malformed record does not name line " +
-             std::to_string(input[i].line) + ": " + f[1]);
+      // Every message names the record's input line, a malformed record's as its place.
+      const std::string line = "azimira-cli: line " + std::to_string(input[i].line);
+      const char after = f[1].size() > line.size() ? f[1][line.size()] : '\0';
+      if (f[1].rfind(line, 0) != 0 || !(after == ':' || (after == ',' && !input[i].malformed))) {
+        Fail("the error row does not name line " + std::to_string(input[i].line) + ": " + f[1]);
       }
     } else {
       Fail("row status '" + f[0] + "'");

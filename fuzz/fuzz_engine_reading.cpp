@@ -21,13 +21,12 @@
 #include <string_view>
 
 #include "angle_presentation.h"
+#include "calendar.h"
 #include "exact_number_text.h"
 #include "floating_point.h"
-#include "horizontal_position.h"
 #include "magnetic_declination.h"
 #include "records.h"
-#include "solar_coordinates.h"
-#include "time_argument.h"
+#include "solar_position.h"
 
 namespace {
 
@@ -90,15 +89,6 @@ void CheckReading(double x, const char* name) {
   }
 }
 
-bool IsLeap(int y) {
-  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int DaysInMonth(int y, int m) {
-  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return m == 2 && IsLeap(y) ? 29 : days[m - 1];
-}
-
 // A finite double from 8 raw bytes, so every pattern (subnormals, extremes) can occur.
 double FiniteDouble(FuzzedDataProvider& in) {
   uint64_t bits = in.ConsumeIntegral<uint64_t>();
@@ -117,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int month = in.ConsumeIntegralInRange<int>(1, 12);
   o.year = year;
   o.month = month;
-  o.day = in.ConsumeIntegralInRange<int>(1, DaysInMonth(year, month));
+  o.day = in.ConsumeIntegralInRange<int>(1, azimira::DaysInMonth(year, month));
   o.hour = in.ConsumeIntegralInRange<int>(0, 23);
   o.minute = in.ConsumeIntegralInRange<int>(0, 59);
   o.second = in.ConsumeIntegralInRange<int>(0, 59);
@@ -136,29 +126,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckNumberText(raw, ".");
   CheckNumberText(raw, ",");
 
+  const azimira::SolarPosition sun = azimira::ComputeSolarPosition(o);
   // The time argument never fails for calendar input.
-  const azimira::TimeArgument t = azimira::ComputeTimeArgument(o);
+  if (!sun.Reached(azimira::SolarStep::TimeArgument)) Fail("time argument faulted");
+  if (sun.Reached(azimira::SolarStep::Altitude) == sun.fault.has_value()) {
+    Fail("a fault with every step done, or a step missing without one");
+  }
+  if (sun.fault) CheckFault(*sun.fault);
+  const azimira::TimeArgument& t = sun.time;
   for (double v : {t.hours, t.adjustedYear, t.adjustedMonth, t.deltaT, t.dayCount, t.days, t.T}) {
     RequireFinite(v, "time argument");
   }
-
-  try {
-    const azimira::SolarCoordinates c = azimira::ComputeSolarCoordinates(t.T);
+  if (sun.Reached(azimira::SolarStep::Coordinates)) {
+    const azimira::SolarCoordinates& c = sun.coordinates;
     for (double v : {c.eclipticLongitude, c.obliquity, c.rightAscension, c.declination}) {
       RequireFinite(v, "solar coordinates");
     }
-    const azimira::SolarSolution s = azimira::ComputeAzimuth(o, t, c);
+  }
+  const azimira::SolarSolution& s = sun.solution;
+  if (sun.Reached(azimira::SolarStep::Azimuth)) {
     for (double v : {s.siderealTime, s.hourAngle, s.azimuth, s.trueNorthAngle}) {
       RequireFinite(v, "azimuth");
     }
     if (!(s.azimuth >= -90 && s.azimuth < 270)) Fail("azimuth outside [-90, 270)");
     CheckReading(s.trueNorthAngle, "true-north angle");
     CheckReading(s.azimuth, "azimuth");
-    const azimira::SolarSolution h = azimira::ComputeAltitude(o, c, s.hourAngle);
-    for (double v : {h.geometricAltitude, h.refraction, h.altitude}) RequireFinite(v, "altitude");
-    CheckReading(h.altitude, "altitude");
-  } catch (const azimira::FloatingPointFault& fault) {
-    CheckFault(fault);
+  }
+  if (sun.Reached(azimira::SolarStep::Altitude)) {
+    for (double v : {s.geometricAltitude, s.refraction, s.altitude}) RequireFinite(v, "altitude");
+    CheckReading(s.altitude, "altitude");
   }
 
   try {

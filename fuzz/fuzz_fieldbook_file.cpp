@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "book.h"
+#include "book_csv.h"
 #include "book_file.h"
+#include "entry_text.h"
+#include "reduction.h"
 
 using namespace azimira::fieldbook;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "canvas.h"
-#include "extended_math.h"
+#include "compass_geometry.h"
 
 namespace azimira {
 
@@ -19,11 +19,6 @@ constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 constexpr QRgb kDisc = qRgb(166, 210, 255);
-
-int RoundHalfUp(long double v) {
-  const long double whole = std::trunc(v);
-  return static_cast<int>(v - whole >= 0.5L ? whole + 1 : whole);
-}
 
 // The card's letters use the small 8-point sans face of the drawing surface, not the window's
 // font, aliased like the rest of the card; on a denser screen the face grows with it.
@@ -49,12 +44,9 @@ void DrawLetter(QImage& card, Canvas& canvas, const QFont& font, int x, int y,
   painter.drawText(QPoint(x, y + metrics.ascent()), letter);
 }
 
-// The needle's end for a bearing at a scale: each coordinate of the designed end point,
-// in extended precision, multiplied by the scale and rounded half up.
 QPoint ScaledNeedleEnd(double bearing, long double scale) {
-  const long double angle = (static_cast<long double>(bearing) - 90) * kPi / 180;
-  return QPoint(RoundHalfUp(scale * (100 + 70 * std::cos(angle))),
-                RoundHalfUp(scale * (100 + 70 * std::sin(angle))));
+  const CardPoint end = NeedleEndAt(bearing, scale);
+  return QPoint(end.x, end.y);
 }
 
 // The card's drawing at a scale (1 for the designed picture): the designed coordinates are

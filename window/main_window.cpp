@@ -5,29 +5,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
-#include "angle_presentation.h"
+#include "help_page.h"
 #include "report.h"
-#include "time_argument.h"
 #ifdef Q_OS_WIN
 #include "platform/window_rect.h"
 #endif
@@ -71,262 +59,6 @@ void PlaceCaption(QLabel* label, int left, int top, int width, int height) {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Compass card control and shapes
-
-CompassView::CompassView(QWidget* parent) : QWidget(parent) {
-  card_ = QImage(kCardSize, kCardSize, QImage::Format_RGB32);
-  card_.fill(Qt::white);
-  setCursor(Qt::PointingHandCursor);
-  setFocusPolicy(Qt::NoFocus);
-}
-
-void CompassView::SetNeedles(std::optional<CompassNeedles> needles) {
-  needles_ = needles;
-  deviceCard_ = QImage();
-}
-
-QImage CompassView::CardAt(double ratio) const {
-  if (ratio == 1) return card_;
-  if (deviceCard_.isNull() || deviceCard_.devicePixelRatio() != ratio)
-    deviceCard_ = CompassCardAt(ratio, needles_);
-  return deviceCard_;
-}
-
-void CompassView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  // Device pixels per pixel of what is painted on (the screen's backing store, or a picture
-  // taken of the window): the scale of the painter's device transform.
-  const QTransform device = painter.deviceTransform();
-  const double ratio =
-      device.isScaling() && !device.isRotating() && device.m11() == device.m22() && device.m11() > 0
-          ? device.m11()
-          : 1;
-  if (ratio == 1) {
-    painter.drawImage(QRect(0, 0, card_.width(), card_.height()), card_);
-    return;
-  }
-  // Drawn again at the screen's own resolution, one image pixel to one device pixel.
-  painter.drawImage(QPointF(0, 0), CardAt(ratio));
-}
-
-void CompassView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit doubleClicked();
-  QWidget::mouseDoubleClickEvent(event);
-}
-
-QSize BlankSpacedCaption::sizeHint() const {
-  const QFontMetricsF metrics(font());
-  qreal width = 0;
-  for (const QChar c : text())
-    width += c == QLatin1Char(' ') ? kBlankWidth : metrics.horizontalAdvance(c);
-  return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(metrics.height())));
-}
-
-void BlankSpacedCaption::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setFont(font());
-  painter.setPen(palette().color(QPalette::WindowText));
-  const QFontMetricsF metrics(font());
-  const QString caption = text();
-  qreal x = 0;
-  qsizetype start = 0;
-  while (start < caption.size()) {
-    qsizetype end = start;
-    const bool blanks = caption.at(start) == QLatin1Char(' ');
-    while (end < caption.size() && (caption.at(end) == QLatin1Char(' ')) == blanks) ++end;
-    const QString run = caption.mid(start, end - start);
-    if (blanks) {
-      x += kBlankWidth * run.size();
-    } else {
-      painter.drawText(QPointF(x, metrics.ascent()), run);
-      x += metrics.horizontalAdvance(run);
-    }
-    start = end;
-  }
-}
-
-bool LeaveOnTab(QWidget* picker, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-  bool forward;
-  if (key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier))
-    forward = true;
-  else if (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Tab)
-    forward = false;
-  else
-    return false;
-  // Walk the chain to the next control, not inside the picker, that takes the focus by Tab.
-  auto takesTab = [picker](QWidget* w) {
-    return w != picker && !picker->isAncestorOf(w) && w->window() == picker->window() &&
-           (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(picker->window()) &&
-           w->isEnabled() && w->focusProxy() == nullptr;
-  };
-  QWidget* next = picker;
-  do {
-    next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-  } while (next != picker && !takesTab(next));
-  next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  event->accept();
-  return true;
-}
-
-PickerInput::PickerInput(QDateTimeEdit* picker, QLineEdit* text)
-    : QObject(picker), picker_(picker), text_(text) {
-  // Not focused by the wheel, so the wheel over a picker without focus changes nothing.
-  picker_->setFocusPolicy(Qt::StrongFocus);
-  picker_->installEventFilter(this);
-  text_->installEventFilter(this);
-}
-
-void PickerInput::SelectSectionAt(QPoint position) {
-  // The displayed text is digits with one separator between sections, so the section of a
-  // place in it is the number of separators before that place.
-  const int cursor = text_->cursorPositionAt(position);
-  const QString shown = text_->text();
-  int section = 0;
-  for (int i = 0; i < cursor && i < shown.size(); ++i)
-    if (!shown.at(i).isDigit()) ++section;
-  section = std::clamp(section, 0, picker_->sectionCount() - 1);
-  picker_->setCurrentSectionIndex(section);
-  picker_->setSelectedSection(picker_->sectionAt(section));
-}
-
-bool PickerInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text_) {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton) return false;
-        if (!picker_->hasFocus()) picker_->setFocus(Qt::MouseFocusReason);
-        SelectSectionAt(mouse->position().toPoint());
-        return true;
-      }
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonRelease:
-        // No dragging a selection across sections: the click's section stays selected.
-        return (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) ||
-               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-      default:
-        return false;
-    }
-  }
-  if (watched != picker_) return false;
-  switch (event->type()) {
-    case QEvent::Wheel:
-      if (picker_->hasFocus()) return false;
-      event->ignore();
-      return true;
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        picker_->interpretText();
-        emit enterPressed();
-        return true;
-      }
-      return LeaveOnTab(picker_, event);
-    }
-    default:
-      return false;
-  }
-}
-
-namespace {
-
-// The designed pickers are just wide enough for their text with the system control's own
-// inner margins; the toolkit keeps 2 pixels inside the text field on either side as well, so
-// the text did not fit and the field scrolled the year's first digit away. The text field of
-// a picker has no frame of its own: the picker's frame keeps the text off its edge.
-// On Windows a picker's digits are in Tahoma or, where it is missing, a Latin face of the same
-// width rather than the Japanese interface face, whose digits are too wide for the picker.
-void FitPickerText(QDateTimeEdit* picker, QLineEdit* text) {
-#ifdef Q_OS_WIN
-  QFont face = picker->font();
-  QStringList families = face.families();
-  const qsizetype after = std::min<qsizetype>(families.size(), 1);
-  families.insert(after, QStringLiteral("Liberation Sans"));
-  families.insert(after, QStringLiteral("Arial"));
-  face.setFamilies(families);
-  picker->setFont(face);
-#else
-  (void)picker;
-#endif
-  text->setTextMargins(-2, 0, -2, 0);
-}
-
-}  // namespace
-
-DatePicker::DatePicker(QWidget* parent)
-    : QDateEdit(parent), input_(new PickerInput(this, lineEdit())) {
-  FitPickerText(this, lineEdit());
-}
-
-TimePicker::TimePicker(QWidget* parent)
-    : QTimeEdit(parent), input_(new PickerInput(this, lineEdit())) {
-  FitPickerText(this, lineEdit());
-}
-
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
-  // The narrow face and margins let five characters (12.34, -12.5) fit 27 pixels.
-  QFont face = font();
-  face.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                    QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("IPAGothic")});
-  face.setPixelSize(11);
-  setFont(face);
-  // The toolkit keeps 2 pixels inside the frame on either side; the system's edit control
-  // keeps about 1 on the left and none on the right.
-  setTextMargins(-1, 0, -2, 0);
-  connect(this, &QLineEdit::textChanged, this, &EntryField::TextChanged);
-}
-
-bool EntryField::TextFits() const {
-  QStyleOptionFrame option;
-  initStyleOption(&option);
-  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-  const QMargins margins = textMargins();
-  // The text area: the contents less the margins and the toolkit's 2 pixels a side, of which
-  // one more pixel is kept for the cursor.
-  const int room = contents.width() - margins.left() - margins.right() - 2 * 2 - 1;
-  return fontMetrics().horizontalAdvance(text()) <= room;
-}
-
-void EntryField::TextChanged() {
-  setToolTip(TextFits() ? QString() : text());
-}
-
-void EntryField::SetText(const QString& text) {
-  setText(text);
-  // A text put in by the program is shown from its start unless the field is being edited.
-  if (!hasFocus()) setCursorPosition(0);
-}
-
-void EntryField::focusOutEvent(QFocusEvent* event) {
-  QLineEdit::focusOutEvent(event);
-  // Back to the start of the text once editing ends (not for a menu or a popup).
-  if (event->reason() != Qt::PopupFocusReason) setCursorPosition(0);
-}
-
-void EntryField::resizeEvent(QResizeEvent* event) {
-  QLineEdit::resizeEvent(event);
-  setToolTip(TextFits() ? QString() : text());
-}
-
-ShapeBox::ShapeBox(QWidget* parent, QColor fill, QColor outline)
-    : QWidget(parent), fill_(fill), outline_(outline) {
-  setFocusPolicy(Qt::NoFocus);
-}
-
-void ShapeBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), fill_);
-  painter.setPen(QPen(outline_, 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(0, 0, width() - 1, height() - 1);
-}
-
-// ---------------------------------------------------------------------------------------------
 // The window
 
 TForm1::TForm1(WindowServices* services, QWidget* parent) : QWidget(parent) {
@@ -347,42 +79,55 @@ TForm1::TForm1(WindowServices* services, QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::BuildControls() {
-  auto label = [this](int index, const QString& caption, int pixels, QColor colour, int left,
-                      int top, int width, int height) {
-    QLabel* widget = caption.contains(QStringLiteral("  ")) ? new BlankSpacedCaption(caption, this)
-                                                            : new QLabel(caption, this);
-    widget->setObjectName(QStringLiteral("Label%1").arg(index + 1));
-    widget->setTextFormat(Qt::PlainText);
-    QFont face = WindowFont(pixels);
-#ifndef Q_OS_WIN
-    // The unit marks of the designed face were a little wider than the window face's.
-    if (caption.contains(QStringLiteral("  ")))
-      face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
-#endif
-    widget->setFont(face);
-    if (colour.isValid()) {
-      QPalette palette = widget->palette();
-      palette.setColor(QPalette::WindowText, colour);
-      widget->setPalette(palette);
-    }
-    PlaceCaption(widget, left, top, width, height);
-    labels_[index] = widget;
-  };
-  const QColor plain;
-  const QColor blue(0, 0, 255);
-  const QColor red(255, 0, 0);
-  const QString blanks19(19, QLatin1Char(' '));
-  const QString blanks10(10, QLatin1Char(' '));
-  const QString blanks11(11, QLatin1Char(' '));
-  const QString units =
-      QStringLiteral("°") + blanks10 + QStringLiteral("′") + blanks11 + QStringLiteral("″");
+  // In the designed order of creation, which is the order the controls are stacked in (the
+  // captions lie on the shapes) and the start of the focus chain.
+  BuildCard();
+  BuildCaptionsAndShapes();
+  BuildButtons();
+  BuildPanels();
+  BuildBoxAndPickers();
+  BuildEntryFields();
+  BuildHiddenLists();
+  OrderTabStops();
+}
 
+void TForm1::BuildCard() {
   Image1 = new CompassView(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(265, 10, 200, 200);
   connect(Image1, &CompassView::doubleClicked, this, &TForm1::Image1DblClick);
+}
 
-  label(0, QStringLiteral("測定日時"), 11, plain, 18, 10, 48, 13);
+void TForm1::AddCaption(int index, const QString& caption, int pixels, QColor colour, QRect place) {
+  QLabel* widget = caption.contains(QStringLiteral("  ")) ? new BlankSpacedCaption(caption, this)
+                                                          : new QLabel(caption, this);
+  widget->setObjectName(QStringLiteral("Label%1").arg(index + 1));
+  widget->setTextFormat(Qt::PlainText);
+  QFont face = WindowFont(pixels);
+#ifndef Q_OS_WIN
+  // The unit marks of the designed face were a little wider than the window face's.
+  if (caption.contains(QStringLiteral("  ")))
+    face.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic")});
+#endif
+  widget->setFont(face);
+  if (colour.isValid()) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+  }
+  PlaceCaption(widget, place.left(), place.top(), place.width(), place.height());
+  labels_[index] = widget;
+}
+
+void TForm1::BuildCaptionsAndShapes() {
+  const QColor plain;
+  const QColor blue(0, 0, 255);
+  const QColor red(255, 0, 0);
+  const QString blanks19(19, QLatin1Char(' '));
+  const QString units = QStringLiteral("°") + QString(10, QLatin1Char(' ')) + QStringLiteral("′") +
+                        QString(11, QLatin1Char(' ')) + QStringLiteral("″");
+
+  AddCaption(0, QStringLiteral("測定日時"), 11, plain, {18, 10, 48, 13});
 
   auto* shape1 = new ShapeBox(this, QColor(255, 255, 128), QColor(245, 207, 73));
   shape1->setObjectName(QStringLiteral("Shape1"));
@@ -391,17 +136,19 @@ void TForm1::BuildControls() {
   shape2->setObjectName(QStringLiteral("Shape2"));
   shape2->setGeometry(6, 132, 250, 80);
 
-  label(1, QStringLiteral("緯　度") + blanks19 + units, 12, plain, 27, 40, 208, 14);
-  label(2, QStringLiteral("経　度") + blanks19 + units, 12, plain, 27, 65, 208, 14);
-  label(3, QStringLiteral(" ") + units, 12, plain, 131, 98, 104, 14);
-  label(4, QStringLiteral("基準点と真北"), 12, blue, 10, 134, 68, 14);
-  label(5, QStringLiteral("間の角度"), 12, blue, 20, 147, 46, 14);
-  label(6, QStringLiteral("太陽の方位角"), 12, red, 10, 163, 70, 14);
-  label(7, QStringLiteral("基準点と太陽"), 12, plain, 9, 92, 68, 14);
-  label(8, QStringLiteral("間の角度"), 12, plain, 19, 105, 46, 14);
-  label(9, QStringLiteral("（時計回りが＋）"), 11, red, 6, 119, 78, 13);
-  label(10, QStringLiteral("太陽の高度"), 12, plain, 13, 187, 58, 14);
+  AddCaption(1, QStringLiteral("緯　度") + blanks19 + units, 12, plain, {27, 40, 208, 14});
+  AddCaption(2, QStringLiteral("経　度") + blanks19 + units, 12, plain, {27, 65, 208, 14});
+  AddCaption(3, QStringLiteral(" ") + units, 12, plain, {131, 98, 104, 14});
+  AddCaption(4, QStringLiteral("基準点と真北"), 12, blue, {10, 134, 68, 14});
+  AddCaption(5, QStringLiteral("間の角度"), 12, blue, {20, 147, 46, 14});
+  AddCaption(6, QStringLiteral("太陽の方位角"), 12, red, {10, 163, 70, 14});
+  AddCaption(7, QStringLiteral("基準点と太陽"), 12, plain, {9, 92, 68, 14});
+  AddCaption(8, QStringLiteral("間の角度"), 12, plain, {19, 105, 46, 14});
+  AddCaption(9, QStringLiteral("（時計回りが＋）"), 11, red, {6, 119, 78, 13});
+  AddCaption(10, QStringLiteral("太陽の高度"), 12, plain, {13, 187, 58, 14});
+}
 
+void TForm1::BuildButtons() {
   struct ButtonRow {
     const char* caption;
     int left;
@@ -419,7 +166,9 @@ void TForm1::BuildControls() {
   connect(buttons_[1], &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(buttons_[2], &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(buttons_[3], &QPushButton::clicked, this, &TForm1::Button4Click);
+}
 
+void TForm1::BuildPanels() {
   const int panelTops[] = {138, 162, 224, 186};
   for (int i = 0; i < 4; ++i) {
     auto* panel = new QLabel(this);
@@ -436,7 +185,9 @@ void TForm1::BuildControls() {
     panel->setGeometry(88, panelTops[i], 160, 20);
     panels_[i] = panel;
   }
+}
 
+void TForm1::BuildBoxAndPickers() {
   CheckBox1 = new QCheckBox(QStringLiteral("磁気偏角"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setGeometry(9, 227, 80, 16);
@@ -460,7 +211,9 @@ void TForm1::BuildControls() {
   DateTimePicker2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
   DateTimePicker2->setTime(QTime(12, 0, 0));
   DateTimePicker2->setGeometry(165, 7, 70, 20);
+}
 
+void TForm1::BuildEntryFields() {
   struct EditRow {
     int left;
     int top;
@@ -479,7 +232,9 @@ void TForm1::BuildControls() {
   }
   connect(DateTimePicker1->Input(), &PickerInput::enterPressed, buttons_[1], &QPushButton::click);
   connect(DateTimePicker2->Input(), &PickerInput::enterPressed, buttons_[1], &QPushButton::click);
+}
 
+void TForm1::BuildHiddenLists() {
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(244, 113, 12, 12);
@@ -488,7 +243,9 @@ void TForm1::BuildControls() {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(240, 91, 20, 18);
   Memo1->hide();
+}
 
+void TForm1::OrderTabStops() {
   // Tab walks the buttons, the box, the two pickers and then the nine fields.
   QWidget* order[] = {buttons_[0], buttons_[1],     buttons_[2],    buttons_[3],
                       CheckBox1,   DateTimePicker1, DateTimePicker2};
@@ -603,9 +360,8 @@ void TForm1::FormCreate() {
     CheckBox1->setChecked(state_.declinationBox);
     DrawCompass();
     ListBox1->clear();
-    const std::string separator = DecimalSeparator();
-    for (const double seconds : DeltaTTable)
-      ListBox1->addItem(QString::fromStdString(FormatNumber(seconds, separator)));
+    for (const std::string& text : DeltaTTableTexts(DecimalSeparator()))
+      ListBox1->addItem(QString::fromStdString(text));
   });
 }
 
@@ -631,24 +387,8 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-  Guarded([this] {
-    // A fixed path: first in the working directory, then beside the program, then where an
-    // installation puts the page. When the desktop cannot show it, the program's own viewer
-    // does.
-    const QString name = QStringLiteral("help/help.htm");
-    const QDir program(services_->ProgramDirectory());
-    const QString candidates[] = {
-        QDir::current().absoluteFilePath(name),
-        program.absoluteFilePath(name),
-        program.absoluteFilePath(QStringLiteral("../share/azimira/") + name),
-    };
-    for (const QString& candidate : candidates) {
-      const QString page = QDir::cleanPath(candidate);
-      if (!QFileInfo(page).isFile()) continue;
-      if (!services_->OpenLocalFile(this, page)) services_->ShowPageViewer(this, page);
-      return;
-    }
-  });
+  // Without a page the button does nothing and says nothing.
+  Guarded([this] { OpenHelpPage(*services_, this); });
 }
 
 void TForm1::Button4Click() {

@@ -4,11 +4,7 @@
 // its controls and the calculation core.
 #pragma once
 
-#include <QDateEdit>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTimeEdit>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -16,6 +12,7 @@
 
 #include "calculation_core.h"
 #include "compass.h"
+#include "controls.h"
 #include "window_services.h"
 
 class QCheckBox;
@@ -28,127 +25,6 @@ namespace azimira {
 // The window's caption. It is the program's name as users know it, fixed apart from the
 // program's version (azimira_version.h).
 inline constexpr char kWindowCaption[] = "Azimira v0.6";
-
-// The compass card control, Image1: shows the card's 200 x 200 bitmap pixel for pixel, with a
-// hand cursor, and reports double clicks. On a screen with more device pixels per pixel it
-// shows the same card drawn at the screen's resolution instead of an enlarged bitmap.
-class CompassView : public QWidget {
-  Q_OBJECT
- public:
-  explicit CompassView(QWidget* parent);
-  const QImage& Card() const { return card_; }
-  QImage& Card() { return card_; }
-  // The needles the card now shows (none for the bare card), for drawing it at other ratios.
-  void SetNeedles(std::optional<CompassNeedles> needles);
-  // The picture shown on a screen of this device pixel ratio.
-  QImage CardAt(double ratio) const;
-
- signals:
-  void doubleClicked();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-
- private:
-  QImage card_;
-  std::optional<CompassNeedles> needles_;
-  mutable QImage deviceCard_;  // the last picture drawn for a ratio other than 1
-};
-
-// A caption that places unit marks after the entry fields with runs of blanks. The layout
-// was made with blanks 4 pixels wide, so each blank takes exactly that, whatever the face.
-class BlankSpacedCaption : public QLabel {
-  Q_OBJECT
- public:
-  static constexpr qreal kBlankWidth = 4;
-  using QLabel::QLabel;
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A filled rectangle with a one-pixel outline (Shape1, Shape2).
-class ShapeBox : public QWidget {
-  Q_OBJECT
- public:
-  ShapeBox(QWidget* parent, QColor fill, QColor outline);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QColor fill_;
-  QColor outline_;
-};
-
-// Date and time pickers whose Tab key leaves the control, as a picker's does, instead of
-// walking through its sections (typing still moves from section to section).
-bool LeaveOnTab(QWidget* picker, QEvent* event);
-
-// How the two pickers take the mouse and the keys, as a picker control does: a click selects
-// the whole section (year, month, day; hour, minute, second) under the pointer, so typed
-// digits replace it and move on to the next section; the wheel turns a value only while the
-// picker has the focus; Tab leaves the control; Enter takes what was typed and is reported.
-class PickerInput : public QObject {
-  Q_OBJECT
- public:
-  // picker: the date or time picker; text: its text field. Installs itself on both.
-  PickerInput(QDateTimeEdit* picker, QLineEdit* text);
-
- signals:
-  void enterPressed();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void SelectSectionAt(QPoint position);
-
-  QDateTimeEdit* picker_;
-  QLineEdit* text_;
-};
-
-class DatePicker : public QDateEdit {
-  Q_OBJECT
- public:
-  explicit DatePicker(QWidget* parent);
-  PickerInput* Input() const { return input_; }
-
- private:
-  PickerInput* input_;
-};
-
-class TimePicker : public QTimeEdit {
-  Q_OBJECT
- public:
-  explicit TimePicker(QWidget* parent);
-  PickerInput* Input() const { return input_; }
-
- private:
-  PickerInput* input_;
-};
-
-// An entry field (Edit1 to Edit9) with the narrow inner margins of the system's edit control,
-// so that five characters fit the narrow fields. When it is not being edited it shows the
-// start of its text, and a text too long for it is shown whole as the field's tooltip.
-class EntryField : public QLineEdit {
-  Q_OBJECT
- public:
-  explicit EntryField(QWidget* parent);
-  // Whether the whole text fits the field's text area.
-  bool TextFits() const;
-  // Replaces the text as the program does (not the user's typing).
-  void SetText(const QString& text);
-
- protected:
-  void focusOutEvent(QFocusEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void TextChanged();
-};
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -177,7 +53,18 @@ class TForm1 : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
+  // The controls, built in their designed order by the functions after this one.
   void BuildControls();
+  void BuildCard();
+  void BuildCaptionsAndShapes();
+  // Caption `index` (Label1 is 0) in a face of `pixels`, its colour unless invalid, at its place.
+  void AddCaption(int index, const QString& caption, int pixels, QColor colour, QRect place);
+  void BuildButtons();
+  void BuildPanels();
+  void BuildBoxAndPickers();
+  void BuildEntryFields();
+  void BuildHiddenLists();
+  void OrderTabStops();
   void SetOuterSize(WindowOuterSize size);
   // Copies the controls' current contents into the core state (the memo is left alone).
   void ReadControls();

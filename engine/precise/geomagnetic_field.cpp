@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "igrf14_coefficients.h"
+#include "station_quantities.h"
 
 namespace azimira {
 namespace {
@@ -92,10 +93,11 @@ const Coefficients& BuiltInCoefficients() {
 }  // namespace
 
 IgrfDeclination ComputeIgrfDeclination(double latitude, double longitude, double decimalYear) {
-  if (!std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(decimalYear)) {
-    throw std::invalid_argument("latitude, longitude and date must be finite numbers");
+  RequireWithinLimits(Quantity::kLatitude, latitude);
+  if (!std::isfinite(longitude)) {
+    throw RefusedInput(Quantity::kLongitude, "longitude is not a finite number");
   }
-  if (std::fabs(latitude) > 90) throw std::invalid_argument("latitude is beyond 90 degrees");
+  if (!std::isfinite(decimalYear)) throw RefusedInput(Quantity::kDate, "the date is not finite");
   const Coefficients& c = BuiltInCoefficients();
 
   // Linear in time between the epochs; beyond either end along the nearest interval.

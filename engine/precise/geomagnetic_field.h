@@ -13,6 +13,8 @@ struct IgrfDeclination {
 // Computes the declination at a geodetic site (WGS84, height 0) for a date.
 //   latitude, longitude  degrees, north and east positive
 //   decimalYear          the date as a year with its fraction (2025.5 is early July 2025)
+// Throws RefusedInput, with the quantity, for a latitude beyond ±90° or a value that is not
+// finite.
 IgrfDeclination ComputeIgrfDeclination(double latitude, double longitude, double decimalYear);
 
 }  // namespace azimira

@@ -3,8 +3,8 @@
 
 #include <GeographicLib/TransverseMercator.hpp>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace azimira {
@@ -46,19 +46,67 @@ const GeographicLib::TransverseMercator& Projection() {
   return projection;
 }
 
+// The zone's origin in degrees.
+void OriginOf(int zone, double& latitude, double& longitude) {
+  const ZoneOrigin& origin = kZoneOrigins[zone - 1];
+  latitude = origin.latitudeDegrees + origin.latitudeMinutes / 60.0;
+  longitude = origin.longitudeDegrees + origin.longitudeMinutes / 60.0;
+}
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+
+// Degrees to text for a message: one decimal, "." whatever the locale.
+std::string OneDecimal(double degrees) {
+  char buffer[32];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::fixed, 1);
+  return std::string(buffer, written.ptr);
+}
+
+std::string Shortest(double value) {
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
 }  // namespace
+
+std::optional<double> DistanceFromZoneMeridian(int zone, double latitude, double longitude) {
+  if (zone < 1 || zone > static_cast<int>(kZoneOrigins.size())) return std::nullopt;
+  double originLatitude = 0;
+  double originLongitude = 0;
+  OriginOf(zone, originLatitude, originLongitude);
+  // The longitude difference in [0, 180].
+  const double dLambda = std::fabs(std::remainder(longitude - originLongitude, 360.0));
+  // Within 90° of longitude the nearest point of the meridian lies on the great circle
+  // across it; beyond, the nearer pole is.
+  if (dLambda >= 90) return 90 - std::fabs(latitude);
+  return std::asin(std::cos(latitude * kRadiansPerDegree) * std::sin(dLambda * kRadiansPerDegree)) /
+         kRadiansPerDegree;
+}
 
 GridPosition ComputeGridPosition(int zone, double latitude, double longitude) {
   if (zone < 1 || zone > static_cast<int>(kZoneOrigins.size())) {
-    throw std::invalid_argument("zone " + std::to_string(zone) + " is not 1 to 19");
+    throw RefusedInput(Quantity::kZone, "zone " + std::to_string(zone) + " is not 1 to 19");
   }
-  if (!std::isfinite(latitude) || !std::isfinite(longitude)) {
-    throw std::invalid_argument("latitude and longitude must be finite numbers");
+  if (!std::isfinite(latitude)) {
+    throw RefusedInput(Quantity::kLatitude, "latitude is not a finite number");
   }
-  if (std::fabs(latitude) > 90) throw std::invalid_argument("latitude is beyond 90 degrees");
-  const ZoneOrigin& origin = kZoneOrigins[zone - 1];
-  const double originLatitude = origin.latitudeDegrees + origin.latitudeMinutes / 60.0;
-  const double originLongitude = origin.longitudeDegrees + origin.longitudeMinutes / 60.0;
+  if (!std::isfinite(longitude)) {
+    throw RefusedInput(Quantity::kLongitude, "longitude is not a finite number");
+  }
+  RequireWithinLimits(Quantity::kLatitude, latitude);
+  double originLatitude = 0;
+  double originLongitude = 0;
+  OriginOf(zone, originLatitude, originLongitude);
+  const double distance = *DistanceFromZoneMeridian(zone, latitude, longitude);
+  if (!(distance <= kZoneDomainDegrees)) {
+    throw RefusedInput(Quantity::kZone,
+                       "the site lies " + OneDecimal(distance) +
+                           "° from the central meridian of zone " + std::to_string(zone) + " (" +
+                           OneDecimal(originLongitude) + "° E); the zone's grid holds within " +
+                           Shortest(kZoneDomainDegrees) + "° of it");
+  }
 
   double originEasting = 0;
   double originNorthing = 0;

@@ -5,6 +5,8 @@
 #include <erfam.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "earth_and_pole.h"
@@ -18,12 +20,19 @@ constexpr double kSolarRadiusAu = 695700.0 / (ERFA_DAU / 1000.0);
 // Wavelength for the refraction constants, micrometres (visible light).
 constexpr double kWavelength = 0.55;
 
-void Require(bool condition, const std::string& message) {
-  if (!condition) throw PreciseInputError(message);
+// Refuses the observation for its quantity (none: the computation itself).
+void Require(bool condition, std::optional<Quantity> quantity, const std::string& message) {
+  if (!condition) throw PreciseInputError(quantity, message);
 }
 
-void RequireFinite(double value, const char* name) {
-  Require(std::isfinite(value), std::string(name) + " is not a finite number");
+void RequireFinite(double value, Quantity quantity) {
+  Require(std::isfinite(value), quantity,
+          std::string(QuantityName(quantity)) + " is not a finite number");
+}
+
+void RequireWithin(double value, Quantity quantity) {
+  Require(IsWithinLimits(quantity, value), quantity,
+          std::string(QuantityName(quantity)) + " is not " + LimitsText(quantity));
 }
 
 // The observation's UTC as ERFA's two-part quasi Julian date (leap seconds in their day).
@@ -31,16 +40,17 @@ void UtcOf(const PreciseObservation& o, double& utc1, double& utc2) {
   double mjd0 = 0;
   double mjd = 0;
   const int calendar = eraCal2jd(o.year, o.month, o.day, &mjd0, &mjd);
-  Require(calendar != -1, "year " + std::to_string(o.year) + " is outside the calendar");
-  Require(calendar != -2, "month " + std::to_string(o.month) + " is not 1 to 12");
-  Require(calendar != -3, "day " + std::to_string(o.day) + " is not a day of that month");
-  Require(o.hour >= 0 && o.hour <= 23, "hour " + std::to_string(o.hour) + " is not 0 to 23");
-  Require(o.minute >= 0 && o.minute <= 59,
+  const Quantity date = Quantity::kDate;
+  const Quantity time = Quantity::kClockTime;
+  Require(calendar != -1, date, "year " + std::to_string(o.year) + " is outside the calendar");
+  Require(calendar != -2, date, "month " + std::to_string(o.month) + " is not 1 to 12");
+  Require(calendar != -3, date, "day " + std::to_string(o.day) + " is not a day of that month");
+  Require(o.hour >= 0 && o.hour <= 23, time, "hour " + std::to_string(o.hour) + " is not 0 to 23");
+  Require(o.minute >= 0 && o.minute <= 59, time,
           "minute " + std::to_string(o.minute) + " is not 0 to 59");
-  RequireFinite(o.second, "second");
-  Require(o.second >= 0 && o.second < 61, "second is not from 0 to below 61");
-  RequireFinite(o.utcOffsetHours, "UTC offset");
-  Require(std::fabs(o.utcOffsetHours) <= 24, "UTC offset is beyond 24 hours");
+  Require(std::isfinite(o.second), time, "second is not a finite number");
+  Require(o.second >= 0 && o.second < 61, time, "second is not from 0 to below 61");
+  RequireWithin(o.utcOffsetHours, Quantity::kUtcOffset);
 
   // Whole minutes of the offset move the clock fields; a fraction of a minute (no civil zone
   // has one) moves the seconds. The seconds otherwise stay as read, so that a leap second
@@ -68,12 +78,12 @@ void UtcOf(const PreciseObservation& o, double& utc1, double& utc2) {
   int day = 0;
   double fraction = 0;
   Require(eraJd2cal(mjd0, mjd + static_cast<double>(dayShift), &year, &month, &day, &fraction) == 0,
-          "the date is outside the calendar");
+          date, "the date is outside the calendar");
   const int status = eraDtf2d("UTC", year, month, day, static_cast<int>(minutes / 60),
                               static_cast<int>(minutes % 60), second, &utc1, &utc2);
-  Require(status >= 0, "the clock time is not a valid UTC time");
+  Require(status >= 0, time, "the clock time is not a valid UTC time");
   // Status 2: the second lies past the end of its minute, 60 outside a leap second.
-  Require((status & 2) == 0, "second 60 is only valid in a UTC leap second");
+  Require((status & 2) == 0, time, "second 60 is only valid in a UTC leap second");
 }
 
 }  // namespace
@@ -103,69 +113,84 @@ PreciseObservation MakePreciseObservation(const SolarObservation& observation,
 
 namespace {
 
-PrecisePosition Compute(const PreciseObservation& o, bool inFull) {
-  RequireFinite(o.latitude, "latitude");
-  RequireFinite(o.longitude, "longitude");
-  RequireFinite(o.height, "height");
-  if (o.dut1) RequireFinite(*o.dut1, "DUT1");
-  Require(std::fabs(o.latitude) <= 90, "latitude is beyond 90 degrees");
-  // A site on the ground: far above or below it the topocentric place means nothing, and
-  // at some 1e15 m it is no longer a number.
-  Require(o.height >= kLowestHeight && o.height <= kHighestHeight,
-          "height is not -1000 to 10000 metres");
-  if (o.dut1) Require(std::fabs(*o.dut1) <= 1, "DUT1 (UT1 - UTC) is beyond 1 second");
-  double refa = 0;
-  double refb = 0;
-  if (o.refraction == Refraction::Standard) {
-    RequireFinite(o.pressure, "pressure");
-    RequireFinite(o.temperature, "temperature");
-    RequireFinite(o.relativeHumidity, "relative humidity");
-    Require(o.pressure >= 0 && o.pressure <= 10000, "pressure is not 0 to 10000 hPa");
-    Require(o.temperature >= -150 && o.temperature <= 200,
-            "temperature is not -150 to 200 degrees Celsius");
-    Require(o.relativeHumidity >= 0 && o.relativeHumidity <= 1, "relative humidity is not 0 to 1");
-    eraRefco(o.pressure, o.temperature, o.relativeHumidity, kWavelength, &refa, &refb);
-  }
+// The site's quantities: a place on the ground, DUT1 within its limits.
+void CheckSite(const PreciseObservation& o) {
+  RequireWithin(o.latitude, Quantity::kLatitude);
+  RequireFinite(o.longitude, Quantity::kLongitude);
+  // Far above or below the ground the topocentric place means nothing, and at some 1e15 m
+  // it is no longer a number.
+  RequireWithin(o.height, Quantity::kHeight);
+  if (o.dut1) RequireWithin(*o.dut1, Quantity::kDut1);
+}
 
+// ERFA's refraction constants A and B (radians) for the observation's air; zero without
+// refraction, when the air is not looked at.
+void RefractionConstants(const PreciseObservation& o, double& refa, double& refb) {
+  refa = 0;
+  refb = 0;
+  if (o.refraction != Refraction::Standard) return;
+  RequireWithin(o.pressure, Quantity::kPressure);
+  RequireWithin(o.temperature, Quantity::kTemperature);
+  RequireWithin(o.relativeHumidity, Quantity::kRelativeHumidity);
+  eraRefco(o.pressure, o.temperature, o.relativeHumidity, kWavelength, &refa, &refb);
+}
+
+// The observation's moment in TT and UT1, each as ERFA's two-part Julian date, with the
+// Earth's orientation taken for it and whether ERFA is sure of its UTC.
+struct Moment {
+  double tt1 = 0, tt2 = 0;
+  double ut11 = 0, ut12 = 0;
+  EarthOrientation orientation;
+  bool dubiousYear = false;
+};
+
+Moment MomentOf(const PreciseObservation& o) {
   double utc1 = 0;
   double utc2 = 0;
   UtcOf(o, utc1, utc2);
+  Moment m;
   double tai1 = 0;
   double tai2 = 0;
-  double tt1 = 0;
-  double tt2 = 0;
-  double ut11 = 0;
-  double ut12 = 0;
   const int status = eraUtctai(utc1, utc2, &tai1, &tai2);
-  Require(status >= 0, "the date is outside the time scales");
-  eraTaitt(tai1, tai2, &tt1, &tt2);
-
-  // The Earth's orientation: UT1 - UTC as given or from the table, the pole from the table.
+  Require(status >= 0, Quantity::kDate, "the date is outside the time scales");
+  // Status 1: ERFA's "dubious year", before 1960 or years after its table of leap seconds.
+  m.dubiousYear = status == 1;
+  eraTaitt(tai1, tai2, &m.tt1, &m.tt2);
+  // UT1 - UTC as given or from the table, the pole from the table.
   static const std::shared_ptr<const EarthOrientationTable> builtIn =
       EarthOrientationTable::BuiltIn();
   const EarthOrientationTable& table = o.earthOrientation ? *o.earthOrientation : *builtIn;
-  EarthOrientation orientation = table.At(utc1, utc2);
-  if (o.dut1) orientation.dut1 = *o.dut1;
-  Require(eraUtcut1(utc1, utc2, orientation.dut1, &ut11, &ut12) >= 0,
+  m.orientation = table.At(utc1, utc2);
+  if (o.dut1) m.orientation.dut1 = *o.dut1;
+  Require(eraUtcut1(utc1, utc2, m.orientation.dut1, &m.ut11, &m.ut12) >= 0, Quantity::kDate,
           "the date is outside the time scales");
+  return m;
+}
 
-  // The Earth's position and velocity and the celestial pole for the moment.
-  EarthAndPole e = inFull ? ComputeEarthAndPoleInFull(tt1, tt2) : EarthAndPoleAt(tt1, tt2);
-  const double era = eraEra00(ut11, ut12);
-  const double sp = eraSp00(tt1, tt2);
-
-  // Star-independent parameters for the site (WGS84) and the pole's place.
+// The star-independent parameters for the site (WGS84) at the moment, with the Earth's place,
+// the pole and the pole's place (polar motion) of the moment's Earth orientation.
+eraASTROM SiteAstrometry(const PreciseObservation& o, const Moment& m, EarthAndPole& e, double refa,
+                         double refb) {
+  const double era = eraEra00(m.ut11, m.ut12);
+  const double sp = eraSp00(m.tt1, m.tt2);
   eraASTROM astrom;
-  eraApco(tt1, tt2, e.barycentric, e.heliocentric, e.x, e.y, e.s, era,
+  eraApco(m.tt1, m.tt2, e.barycentric, e.heliocentric, e.x, e.y, e.s, era,
           o.longitude / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
-          orientation.xp(), orientation.yp(), sp, refa, refb, &astrom);
+          m.orientation.xp(), m.orientation.yp(), sp, refa, refb, &astrom);
+  return astrom;
+}
 
-  // The sun's barycentric position at the time its light left it (one light-time step),
-  // seen from the observer (astrom.eb: barycentric place of the observer).
+// The sun's apparent CIRS right ascension and declination (radians) for the site, and its
+// topocentric distance (au): the sun's barycentric place when its light left it (one
+// light-time step), seen from the observer (astrom.eb), light deflection by the sun (nil for
+// its own light, kept for the full chain) and aberration for the observer's velocity.
+// (ERFA takes its inputs without const; astrom is not changed.)
+void ApparentSun(const EarthAndPole& e, eraASTROM& astrom, double& ri, double& di,
+                 double& distance) {
   double sunBary[3];
   for (int i = 0; i < 3; ++i) sunBary[i] = e.barycentric[0][i] - e.heliocentric[i];
   double toSun[3];
-  double distance = 0;
+  distance = 0;
   for (int pass = 0; pass < 2; ++pass) {
     const double lightDays = distance / ERFA_DC;
     for (int i = 0; i < 3; ++i) {
@@ -175,48 +200,63 @@ PrecisePosition Compute(const PreciseObservation& o, bool inFull) {
   }
   double direction[3];
   eraSxp(1.0 / distance, toSun, direction);
-
-  // Light deflection by the sun (nil for the sun's own light, kept for the full chain),
-  // aberration for the observer's barycentric velocity, then to the CIRS.
   double deflected[3];
   eraLdsun(direction, astrom.eh, astrom.em, deflected);
   double aberrated[3];
   eraAb(deflected, astrom.v, astrom.em, astrom.bm1, aberrated);
   double cirs[3];
   eraRxp(astrom.bpn, aberrated, cirs);
-  double ri = 0;
-  double di = 0;
   eraC2s(cirs, &ri, &di);
   ri = eraAnp(ri);
+}
 
-  // CIRS to the horizon: Earth rotation, the site, refraction when asked for.
+// CIRS to the horizon: Earth rotation, the site and, when asked for, refraction.
+//   ri, di   CIRS right ascension and declination, radians
+//   astrom   the site's parameters, with the refraction constants (zero for none)
+// Returns the azimuth in [0, 360) and the altitude, degrees, and the refraction added.
+PrecisePosition ToHorizon(double ri, double di, eraASTROM& astrom) {
   double azimuth = 0;
   double zenith = 0;
   double hourAngle = 0;
   double declination = 0;
   double rightAscension = 0;
   eraAtioq(ri, di, &astrom, &azimuth, &zenith, &hourAngle, &declination, &rightAscension);
-  double refraction = 0;
-  if (o.refraction == Refraction::Standard) {
+  PrecisePosition position;
+  if (astrom.refa != 0 || astrom.refb != 0) {
     double geometricZenith = 0;
     astrom.refa = 0;
     astrom.refb = 0;
     eraAtioq(ri, di, &astrom, &azimuth, &geometricZenith, &hourAngle, &declination,
              &rightAscension);
-    refraction = (geometricZenith - zenith) * kDegreesPerRadian;
+    position.refraction = (geometricZenith - zenith) * kDegreesPerRadian;
   }
-
-  Require(std::isfinite(azimuth) && std::isfinite(zenith) && distance > 0,
+  Require(std::isfinite(azimuth) && std::isfinite(zenith), std::nullopt,
           "the sun's place could not be computed for these values");
-  PrecisePosition position;
   position.azimuth = eraAnp(azimuth) * kDegreesPerRadian;
   if (position.azimuth >= 360) position.azimuth = 0;
   position.altitude = 90.0 - zenith * kDegreesPerRadian;
-  position.refraction = refraction;
+  return position;
+}
+
+PrecisePosition Compute(const PreciseObservation& o, bool inFull) {
+  CheckSite(o);
+  double refa = 0;
+  double refb = 0;
+  RefractionConstants(o, refa, refb);
+  const Moment moment = MomentOf(o);
+  EarthAndPole earth = inFull ? ComputeEarthAndPoleInFull(moment.tt1, moment.tt2)
+                              : EarthAndPoleAt(moment.tt1, moment.tt2);
+  eraASTROM astrom = SiteAstrometry(o, moment, earth, refa, refb);
+  double ri = 0;
+  double di = 0;
+  double distance = 0;
+  ApparentSun(earth, astrom, ri, di, distance);
+  Require(distance > 0, std::nullopt, "the sun's place could not be computed for these values");
+  PrecisePosition position = ToHorizon(ri, di, astrom);
   position.distance = distance;
   position.semiDiameter = std::asin(kSolarRadiusAu / distance) * kDegreesPerRadian;
-  position.earthOrientation = orientation;
-  position.dubiousYear = status == 1;
+  position.earthOrientation = moment.orientation;
+  position.dubiousYear = moment.dubiousYear;
   return position;
 }
 

@@ -7,21 +7,17 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 #include "earth_orientation.h"
 #include "records.h"
+#include "station_quantities.h"
 
 namespace azimira {
 
 enum class Refraction { None, Standard };
 
-// One observation on a local clock.
-// The heights a site may have, metres above the ellipsoid: on the ground, from below the
-// shores of the Dead Sea to above the highest summits.
-constexpr double kLowestHeight = -1000;
-constexpr double kHighestHeight = 10000;
-
+// One observation on a local clock. The limits of the site's quantities and of the air are
+// those of the station table (station_quantities.h).
 struct PreciseObservation {
   int year = 2000;  // civil date on the local clock
   int month = 1;
@@ -32,7 +28,7 @@ struct PreciseObservation {
   double utcOffsetHours = 9;   // local clock minus UTC, hours (JST: +9)
   double latitude = 0;         // geodetic, degrees, north positive, WGS84
   double longitude = 0;        // degrees, east positive
-  double height = 0;           // above the ellipsoid, metres, kLowestHeight..kHighestHeight
+  double height = 0;           // above the ellipsoid, metres
   std::optional<double> dut1;  // UT1 - UTC, seconds; empty: from the Earth orientation table
   // The table of UT1 - UTC and polar motion; empty: the one built into the program.
   std::shared_ptr<const EarthOrientationTable> earthOrientation;
@@ -77,11 +73,12 @@ struct PrecisePosition {
   bool dubiousYear = false;
 };
 
-// Thrown for an observation the computation cannot take: a date ERFA rejects, latitude
-// beyond ±90°, a non-finite input. what() is an English message naming the input.
-class PreciseInputError : public std::invalid_argument {
+// Thrown for an observation the computation cannot take: a date ERFA rejects, a quantity
+// beyond its limits or not finite. quantity() is the input refused; what() is an English
+// message naming it.
+class PreciseInputError : public RefusedInput {
  public:
-  using std::invalid_argument::invalid_argument;
+  using RefusedInput::RefusedInput;
 };
 
 // Computes the sun's apparent topocentric azimuth and altitude. The Earth's place and the

@@ -5,6 +5,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "calendar.h"
+#include "entry_text.h"
+#include "station_quantities.h"
+
 namespace azimira::fieldbook {
 
 namespace {
@@ -14,21 +18,6 @@ using nlohmann::json;
 struct BadValue {
   std::string what;
 };
-
-const char* FaceName(Face f) {
-  return f == Face::Left ? "left" : "right";
-}
-const char* TargetName(Target t) {
-  switch (t) {
-    case Target::Centre:
-      return "centre";
-    case Target::LeftLimb:
-      return "left-limb";
-    case Target::RightLimb:
-      return "right-limb";
-  }
-  return "centre";
-}
 
 // Seconds since midnight with as many decimals as it carries, up to six.
 std::string ClockText(double seconds) {
@@ -49,6 +38,12 @@ double Number(const json& object, const char* name, double fallback, double low,
   return value;
 }
 
+// A station quantity, within the station table's limits.
+double Number(const json& object, const char* name, double fallback, Quantity quantity) {
+  const QuantityLimits& limits = LimitsOf(quantity);
+  return Number(object, name, fallback, limits.lowest, limits.highest);
+}
+
 std::string Text(const json& object, const char* name) {
   const auto it = object.find(name);
   if (it == object.end()) return {};
@@ -57,10 +52,8 @@ std::string Text(const json& object, const char* name) {
 }
 
 bool ValidDate(const Date& d) {
-  if (d.year < 1 || d.year > 9999 || d.month < 1 || d.month > 12 || d.day < 1) return false;
-  int y = 0, m = 0, day = 0;
-  CivilFromDays(DaysFromCivil(d.year, d.month, d.day), y, m, day);
-  return y == d.year && m == d.month && day == d.day;
+  return d.year >= 1 && d.year <= 9999 && d.month >= 1 && d.month <= 12 && d.day >= 1 &&
+         d.day <= DaysInMonth(d.year, d.month);
 }
 
 FieldBook ReadBook(const json& root) {
@@ -87,21 +80,22 @@ FieldBook ReadBook(const json& root) {
     Station& s = book.station;
     const json& o = *station;
     s.siteName = Text(o, "siteName");
-    s.latitude = Number(o, "latitude", s.latitude, -90, 90);
-    s.longitude = Number(o, "longitude", s.longitude, -180, 360);
-    s.height = Number(o, "height", s.height, -1000, 10000);
-    const double zone = Number(o, "zone", 0, 0, 19);
+    s.latitude = Number(o, "latitude", s.latitude, Quantity::kLatitude);
+    s.longitude = Number(o, "longitude", s.longitude, Quantity::kLongitude);
+    s.height = Number(o, "height", s.height, Quantity::kHeight);
+    // 0 for none, or a zone of the table.
+    const double zone = Number(o, "zone", 0, 0, LimitsOf(Quantity::kZone).highest);
     if (zone != std::floor(zone)) throw BadValue{"zone is not a whole number"};
     s.zone = static_cast<int>(zone);
     s.observer = Text(o, "observer");
     s.instrument = Text(o, "instrument");
     s.referenceName = Text(o, "referenceName");
-    s.temperature = Number(o, "temperature", s.temperature, -90, 70);
-    s.pressure = Number(o, "pressure", s.pressure, 0, 1200);
-    s.clockCorrection = Number(o, "clockCorrection", 0, -86400, 86400);
+    s.temperature = Number(o, "temperature", s.temperature, Quantity::kTemperature);
+    s.pressure = Number(o, "pressure", s.pressure, Quantity::kPressure);
+    s.clockCorrection = Number(o, "clockCorrection", 0, Quantity::kClockCorrection);
     // Without a DUT1 the Earth orientation table gives it.
-    if (o.contains("dut1")) s.dut1 = Number(o, "dut1", 0, -1, 1);
-    s.utcOffsetHours = Number(o, "utcOffsetHours", 9, -14, 14);
+    if (o.contains("dut1")) s.dut1 = Number(o, "dut1", 0, Quantity::kDut1);
+    s.utcOffsetHours = Number(o, "utcOffsetHours", 9, Quantity::kUtcOffset);
   }
 
   const auto pointings = root.find("pointings");
@@ -230,96 +224,6 @@ LoadResult ReadBookJson(const std::string& text) {
     result.error = {LoadError::Kind::BadValue, failure.what(), 0};
   }
   return result;
-}
-
-namespace {
-
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
-std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
-}
-
-}  // namespace
-
-std::string WriteBookCsv(const FieldBook& book, const Reduction& r) {
-  std::string out =
-      "\xEF\xBB\xBF"
-      "no,clock_time,true_time,true_date,face,target,reference_reading,sun_reading,excluded,reason,"
-      "sun_azimuth_deg,sun_altitude_deg,semi_diameter_deg,limb_correction_deg,angle_deg,"
-      "bearing_deg,bearing_dms,deviation_arcsec,outside_tolerance,pair,error\r\n";
-  for (size_t i = 0; i < book.pointings.size(); ++i) {
-    const Pointing& p = book.pointings[i];
-    const PointingReduction& q = r.pointings[i];
-    // The true time as the time of day on the date it falls on, which a clock correction can
-    // move off the book's date.
-    const DatedTime trueTime = FormatDatedTime(book.date, q.trueSeconds, 3);
-    std::vector<std::string> f = {std::to_string(i + 1),
-                                  FormatClockTime(p.clockSeconds, 3),
-                                  trueTime.time,
-                                  FormatDate(trueTime.date),
-                                  FaceName(p.face),
-                                  TargetName(p.target),
-                                  FormatDms(p.referenceReading, 2),
-                                  FormatDms(p.sunReading, 2),
-                                  p.excluded ? "yes" : "no",
-                                  p.reason};
-    if (q.computed) {
-      const bool inSet = !p.excluded;
-      f.insert(f.end(), {Fixed(q.sunAzimuth, 8), Fixed(q.sunAltitude, 8), Fixed(q.semiDiameter, 8),
-                         Fixed(q.limbCorrection, 8), Fixed(q.angle, 8), Fixed(q.bearing, 8),
-                         FormatDms(q.bearing, 2), inSet ? Fixed(q.deviationSeconds, 2) : "",
-                         inSet ? (q.outsideTolerance ? "yes" : "no") : "",
-                         q.pair >= 0 ? std::to_string(q.pair + 1) : "", ""});
-    } else {
-      f.insert(f.end(), {"", "", "", "", "", "", "", "", "", "", q.error});
-    }
-    for (size_t k = 0; k < f.size(); ++k) out += (k ? "," : "") + CsvField(f[k]);
-    out += "\r\n";
-  }
-  out += "\r\n";
-  auto line = [&](const std::string& name, const std::string& value) {
-    out += CsvField(name) + "," + CsvField(value) + "\r\n";
-  };
-  line("accepted", std::to_string(r.accepted));
-  if (r.accepted > 0) {
-    line("mean_bearing_deg", Fixed(r.meanBearing, 8));
-    line("mean_bearing_dms", FormatDms(r.meanBearing, 2));
-    line("standard_deviation_arcsec", Fixed(r.standardDeviationSeconds, 2));
-    line("spread_arcsec", Fixed(r.spreadSeconds, 2));
-    line("tolerance_arcsec", Fixed(book.toleranceSeconds, 2));
-    line("within_tolerance", r.withinTolerance ? "yes" : "no");
-    if (r.hasGrid) {
-      line("true_north_direction_deg", Fixed(r.trueNorthDirection, 8));
-      line("grid_bearing_deg", Fixed(r.gridBearing, 8));
-    }
-    if (r.hasDeclination) {
-      line("declination_west_deg", Fixed(r.declination, 6));
-      line("magnetic_bearing_deg", Fixed(r.magneticBearing, 6));
-    }
-  }
-  line("ephemeris", r.ephemerisName);
-  line("declination_model", r.declinationModel);
-  if (r.orientation) {
-    line("earth_orientation", r.earthOrientationTable);
-    line("dut1_s", Fixed(r.orientation->dut1, 7));
-    line("dut1_given", r.orientation->dut1Given ? "yes" : "no");
-    line("pole_x_arcsec", Fixed(r.orientation->x, 6));
-    line("pole_y_arcsec", Fixed(r.orientation->y, 6));
-    line("orientation_predicted", std::to_string(r.predictedOrientation));
-    line("orientation_outside", std::to_string(r.outsideOrientation));
-  }
-  return out;
 }
 
 }  // namespace azimira::fieldbook

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The field book's file (.azfb.json) and its CSV export.
+// The field book's file (.azfb.json).
 //
 // The file is a JSON object:
 //   "format": "azimira-fieldbook"   what the file is
@@ -42,10 +42,5 @@ struct LoadResult {
 
 std::string WriteBookJson(const FieldBook& book);
 LoadResult ReadBookJson(const std::string& text);
-
-// One header line and one row per pointing with every computed value, comma separated,
-// UTF-8 after a byte order mark (without it a spreadsheet on a Japanese system reads the
-// reasons and names as Shift_JIS), CRLF line ends; the set's results follow after an empty line.
-std::string WriteBookCsv(const FieldBook& book, const Reduction& reduction);
 
 }  // namespace azimira::fieldbook

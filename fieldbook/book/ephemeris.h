@@ -65,6 +65,8 @@ struct DeclinationValue {
 class Models {
  public:
   virtual ~Models() = default;
+  // The declination at a place, degrees, at a moment given as a year with its fraction on UTC
+  // (DecimalYear of calendar.h).
   virtual DeclinationValue Declination(double latitude, double longitude,
                                        double decimalYear) const = 0;
   virtual std::string DeclinationName() const = 0;
@@ -75,11 +77,13 @@ class Models {
 };
 
 // The built-in ephemeris of the main window: its series and its refraction, taken at
-// fractional seconds. Its semi-diameter is 959.63″ over the sun's distance in astronomical
-// units from the mean anomaly. It ignores DUT1, height, temperature and pressure.
+// fractional seconds, with the engine's low-precision semi-diameter
+// (ComputeSolarSemiDiameter). It ignores DUT1, height, temperature and pressure.
 const SunEphemeris& BuiltInEphemeris();
 
-// The precise ephemeris (ERFA), or nullptr when this build has none.
+// The precise ephemeris (ERFA), or nullptr when this build has none. This and BuildModels
+// come from precise_models.cpp in a build with the engine's precise library, from
+// built_in_models.cpp in one without.
 const SunEphemeris* PreciseEphemeris();
 
 // The ephemeris a book asks for: the precise one, or the built-in one when asked or when the
@@ -117,9 +121,5 @@ std::vector<EarthOrientationRefusal> UseEarthOrientation(const std::string& file
 // IGRF-14 and Japan's plane rectangular zones when this build has them; otherwise the
 // built-in declination estimate for Japan and no grid north.
 const Models& BuildModels();
-
-// Days from 1970-01-01 of a proleptic Gregorian date, and back.
-long long DaysFromCivil(int year, int month, int day);
-void CivilFromDays(long long days, int& year, int& month, int& day);
 
 }  // namespace azimira::fieldbook

@@ -981,7 +981,7 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>latitude is beyond 90 degrees</source>
+        <source>latitude is not -90 to 90 degrees</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -989,15 +989,15 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DUT1 (UT1 - UTC) is beyond 1 second</source>
+        <source>DUT1 (UT1 - UTC) is not -1 to 1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>pressure is not 0 to 10000 hPa</source>
+        <source>pressure is not 0 to 1200 hPa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>temperature is not -150 to 200 degrees Celsius</source>
+        <source>temperature is not -90 to 70 degrees Celsius</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -980,24 +980,24 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <translation>緯度が 90° を超えています</translation>
     </message>
     <message>
-        <source>latitude is beyond 90 degrees</source>
-        <translation>緯度が 90° を超えています</translation>
+        <source>latitude is not -90 to 90 degrees</source>
+        <translation>緯度が -90～90° の範囲にありません</translation>
     </message>
     <message>
         <source>height is not -1000 to 10000 metres</source>
         <translation>標高が -1000～10000 m の範囲にありません</translation>
     </message>
     <message>
-        <source>DUT1 (UT1 - UTC) is beyond 1 second</source>
-        <translation>DUT1（UT1 − UTC）が 1 秒を超えています</translation>
+        <source>DUT1 (UT1 - UTC) is not -1 to 1 seconds</source>
+        <translation>DUT1（UT1 − UTC）が -1～1 秒の範囲にありません</translation>
     </message>
     <message>
-        <source>pressure is not 0 to 10000 hPa</source>
-        <translation>気圧が 0～10000 hPa の範囲にありません</translation>
+        <source>pressure is not 0 to 1200 hPa</source>
+        <translation>気圧が 0～1200 hPa の範囲にありません</translation>
     </message>
     <message>
-        <source>temperature is not -150 to 200 degrees Celsius</source>
-        <translation>気温が -150～200 °C の範囲にありません</translation>
+        <source>temperature is not -90 to 70 degrees Celsius</source>
+        <translation>気温が -90～70 °C の範囲にありません</translation>
     </message>
     <message>
         <source>the date is outside the time scales</source>

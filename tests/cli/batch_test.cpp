@@ -67,13 +67,40 @@ INSTANTIATE_TEST_SUITE_P(
                 "58.30635034044318,58.30635034044318,-40.816019244657724,,below-horizon"},
         RowCase{"BlanksInsideFieldsAreKept", "2015-06-21,12:00:00, 35 ,40,0,139,45,0,0,0,0,1",
                 kTokyoNoonResult},
-        RowCase{"TabIsNotTrimmed", "2015-06-21,12:00:00,\t35,40,0,139,45,0,0,0,0,1",
-                "error,'\\x0935' は浮動小数点数ではありません,,,,,,,,,"},
-        RowCase{"BadNumberMessageIsQuotedWhenNeeded",
-                R"(2015-06-21,12:00:00,35,"4""0,",0,139,45,0,0,0,0,1)",
-                R"(error,"'4""0,' は浮動小数点数ではありません",,,,,,,,,)"},
-        RowCase{"OverflowOnStore", "2015-06-21,12:00:00,35,40,0,139,45,0,1E499,0,0,0",
-                "error,浮動小数点数のオーバーフロー,,,,,,,,,"},
+        RowCase{
+            "TabIsNotTrimmed", "2015-06-21,12:00:00,\t35,40,0,139,45,0,0,0,0,1",
+            "error,\"azimira-cli: line 2, column lat_deg: '\\x0935' は浮動小数点数ではありません\""
+            ",,,,,,,,,"},
+        RowCase{
+            "BadNumberMessageIsQuotedWhenNeeded",
+            R"(2015-06-21,12:00:00,35,"4""0,",0,139,45,0,0,0,0,1)",
+            R"(error,"azimira-cli: line 2, column lat_min: '4""0,' は浮動小数点数ではありません",,,,,,,,,)"},
+        RowCase{
+            "ByteThatIsNotUtf8",
+            "2015-06-21,12:00:00,3\xFF"
+            "5,40,0,139,45,0,0,0,0,1",
+            R"(error,"azimira-cli: line 2, column lat_deg: '3\xFF5' は浮動小数点数ではありません",,,,,,,,,)"},
+        RowCase{
+            "OverflowOnStore", "2015-06-21,12:00:00,35,40,0,139,45,0,1E499,0,0,0",
+            R"(error,"azimira-cli: line 2, column ref_deg: 浮動小数点数のオーバーフロー",,,,,,,,,)"},
+        // A fault after panels were written: the window shows them with the error, and so
+        // does the row (the numbers stay empty). The readings are those of the same
+        // observation without the declination, which does not fail.
+        RowCase{"DeclinationOverflowKeepsThePanels", "2015-06-21,09:30:00,35,,,*1e308,,,0,,,1",
+                R"(error,"azimira-cli: line 2, column lon_deg: 浮動小数点数のオーバーフロー",)"
+                "70°48′25.98″(70.8072),70°48′25.98″(70.8072),13°47′38.9″(13.7941),,,,,,"},
+        RowCase{"TheSameWithoutTheDeclination", "2015-06-21,09:30:00,35,,,*1e308,,,0,,,0",
+                "ok,,70°48′25.98″(70.8072),70°48′25.98″(70.8072),13°47′38.9″(13.7941),,"
+                "70.80721628419386,70.80721628419386,13.794138237279892,,lon-range"},
+        // The fault comes from the largest term of the angle furthest beyond its limits.
+        RowCase{"FaultPlacedAtTheLargestTerm",
+                "1948-01-08,17:11:49,-60,13,683.7324800485E306,-128,5,56,-92,12,11.95,1",
+                R"(error,"azimira-cli: line 2, column lat_sec: 浮動小数点数のオーバーフロー",)"
+                "118°32′18.38″(118.5384),210°20′6.43″(210.3351),77°58′46.74″(77.9796),,,,,,"},
+        RowCase{"FaultPlacedAtTheLargerAngle",
+                "2091-08-28,10:59:49,*691,x,,-22,+860.0786e+182,1,-334,50,40.0,1",
+                R"(error,"azimira-cli: line 2, column lon_min: 浮動小数点数のオーバーフロー",)"
+                "-205°59′51.17″(-205.9975),127°9′28.83″(127.158),-60°58′52.76″(-60.9813),,,,,,"},
         RowCase{"TooFewColumns", "2015-06-21,12:00:00,35,40",
                 R"(error,"azimira-cli: line 2: expected 12 fields, found 4",,,,,,,,,)"},
         RowCase{"TooManyColumns", kTokyoNoon + ",",
@@ -104,15 +131,19 @@ TEST(Batch, RowsKeepTheirOrderAndLineNumbersCountEveryLine) {
                             "\r\n"
                             "\r\n"  // a blank line is no row
                             "\"a\nb\",1\r\n" +
-                            kTokyoNoon + "\r\n" + "2015-06-21,12:00:00,35\r\n" + kTokyoNoon;
+                            kTokyoNoon + "\r\n" + "2015-06-21,12:00:00,35\r\n" + kTokyoNoon +
+                            "\n\n2015-06-21,12:00:00,35,x,0,139,45,0,0,0,0,1\n";
   const BatchResult r = RunBatchOn(input);
-  EXPECT_EQ(r.out, kOutputHeader + kTokyoNoonResult + "\n" +
-                       "error,azimira-cli: line 4: the quote that opens field 1 is not closed by "
-                       "the end of the line,,,,,,,,,\n"
-                       "error,\"azimira-cli: line 5: expected 12 fields, found 2\",,,,,,,,,\n" +
-                       kTokyoNoonResult + "\n" +
-                       "error,\"azimira-cli: line 7: expected 12 fields, found 3\",,,,,,,,,\n" +
-                       kTokyoNoonResult + "\n");
+  EXPECT_EQ(r.out,
+            kOutputHeader + kTokyoNoonResult + "\n" +
+                "error,azimira-cli: line 4: the quote that opens field 1 is not closed by "
+                "the end of the line,,,,,,,,,\n"
+                "error,\"azimira-cli: line 5: expected 12 fields, found 2\",,,,,,,,,\n" +
+                kTokyoNoonResult + "\n" +
+                "error,\"azimira-cli: line 7: expected 12 fields, found 3\",,,,,,,,,\n" +
+                kTokyoNoonResult + "\n" +
+                "error,\"azimira-cli: line 10, column lat_min: 'x' は浮動小数点数ではありません"
+                "\",,,,,,,,,\n");
   EXPECT_EQ(r.exitCode, 1);
 }
 
@@ -136,7 +167,11 @@ TEST(Batch, MessageShowsANulByteOfAFieldEscaped) {
       3);
   const BatchResult r =
       RunBatchOn(kInputHeader + "2015-06-21,12:00:00," + field + ",40,0,139,45,0,0,0,0,1\n");
-  EXPECT_EQ(r.out, kOutputHeader + "error,'3\\x005' は浮動小数点数ではありません,,,,,,,,,\n");
+  EXPECT_EQ(
+      r.out,
+      kOutputHeader +
+          "error,\"azimira-cli: line 2, column lat_deg: '3\\x005' は浮動小数点数ではありません"
+          "\",,,,,,,,,\n");
   EXPECT_EQ(r.exitCode, 1);
 }
 

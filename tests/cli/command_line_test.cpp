@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,8 +22,8 @@ struct CommandResult {
   std::string err;
 };
 
-CommandResult RunCliAt(std::time_t now, std::vector<const char*> arguments,
-                       const std::string& input = "") {
+CommandResult RunCliAt(std::chrono::system_clock::time_point now,
+                       std::vector<const char*> arguments, const std::string& input = "") {
   arguments.insert(arguments.begin(), "azimira-cli");
   std::istringstream in(input);
   std::ostringstream out;
@@ -34,7 +34,7 @@ CommandResult RunCliAt(std::time_t now, std::vector<const char*> arguments,
 }
 
 CommandResult RunCli(std::vector<const char*> arguments, const std::string& input = "") {
-  return RunCliAt(std::time(nullptr), std::move(arguments), input);
+  return RunCliAt(std::chrono::system_clock::now(), std::move(arguments), input);
 }
 
 // The arguments with each required option the case leaves out added.
@@ -104,14 +104,62 @@ TEST(SingleObservation, MissingPartsAreEmptyFieldsAndStarFormKeepsItsText) {
             "built-in ephemeris is less accurate\n");
 }
 
+// "now" is Japan's clock whatever the machine's zone; the precise sun takes it to the
+// millisecond and the report shows it so, the built-in series in whole seconds as the window.
 TEST(SingleObservation, NowIsJapansClockWhateverTheTimeZone) {
-  // 2015-06-20 15:30:05 UTC is 2015-06-21 00:30:05 in Japan.
-  const std::time_t moment = 1434814205;
-  const CommandResult r =
-      RunCliAt(moment, {"--date", "now", "--time", "now", "--lat", "35", "--lon", "139"});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1)),
-            "測定年月日：2015年6月21日\n測定時刻：0時30分5秒");
+  // 2015-06-20 15:30:05.25 UTC is 2015-06-21 00:30:05.25 in Japan.
+  const auto moment =
+      std::chrono::system_clock::from_time_t(1434814205) + std::chrono::milliseconds(250);
+  const struct {
+    const char* name;
+    std::vector<const char*> more;
+    const char* lines;
+  } rows[] = {
+      {"built-in in whole seconds", {}, "測定年月日：2015年6月21日\n測定時刻：0時30分5秒"},
+      {"precise to the millisecond",
+       {"--ephemeris", "precise"},
+       "測定年月日：2015年6月21日\n測定時刻：0時30分5.250秒"},
+      {"the time alone, on a date given",
+       {"--ephemeris", "precise", "--date", "2015-06-21"},
+       "測定年月日：2015年6月21日\n測定時刻：0時30分5.250秒"},
+  };
+  for (const auto& row : rows) {
+    std::vector<const char*> arguments = {"--time", "now", "--lat", "35", "--lon", "139"};
+    arguments.insert(arguments.end(), row.more.begin(), row.more.end());
+    if (row.more.size() < 3) arguments.insert(arguments.end(), {"--date", "now"});
+    const CommandResult r = RunCliAt(moment, arguments);
+    ASSERT_EQ(r.exitCode, 0) << row.name << ": " << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1)), row.lines) << row.name;
+  }
+  const CommandResult whole = RunCliAt(
+      std::chrono::system_clock::from_time_t(1434814205),
+      {"--date", "now", "--time", "now", "--lat", "35", "--lon", "139", "--ephemeris", "precise"});
+  EXPECT_NE(whole.out.find("測定時刻：0時30分5.000秒\n"), std::string::npos) << whole.out;
+}
+
+// Below 5° the warning says so, whatever the ephemeris: by the altitude it reports.
+TEST(SingleObservation, ALowSunIsWarnedOfInEveryEphemeris) {
+  const struct {
+    const char* name;
+    std::vector<const char*> more;
+    const char* err;
+  } rows[] = {
+      {"built-in", {}, "(altitude 0.48°)"},
+      {"precise, refracted",
+       {"--ephemeris", "precise", "--refraction", "standard"},
+       "(altitude 0.16°)"},
+  };
+  for (const auto& row : rows) {
+    std::vector<const char*> arguments = {"--date", "2015-06-21", "--time", "04:30:00",
+                                          "--lat",  "35:40",      "--lon",  "139:45"};
+    arguments.insert(arguments.end(), row.more.begin(), row.more.end());
+    const CommandResult r = RunCli(arguments);
+    EXPECT_EQ(r.exitCode, 0) << row.name;
+    EXPECT_EQ(r.err, std::string("azimira-cli: warning: the sun stands lower than 5° ") + row.err +
+                         ", where refraction is large and uncertain and the altitude may be "
+                         "off by several minutes of arc\n")
+        << row.name;
+  }
 }
 
 TEST(SingleObservation, FractionalSecondsAreShownAsTyped) {
@@ -132,6 +180,7 @@ struct FailureCase {
   int exitCode;
   std::string err;           // the whole standard error, or "" to check only that it is one line
   bool fillRequired = true;  // add the required options the case leaves out
+  std::string out = "";      // the report of the panels written before a fault
 };
 
 class CommandFailure : public testing::TestWithParam<FailureCase> {};
@@ -140,7 +189,7 @@ TEST_P(CommandFailure, ExitsWithOneLineOnStandardError) {
   const FailureCase& c = GetParam();
   const CommandResult r = RunCli(c.fillRequired ? WithRequired(c.arguments) : c.arguments);
   EXPECT_EQ(r.exitCode, c.exitCode);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.out, c.out);
   if (c.err.empty()) {
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
@@ -164,6 +213,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--lon", "1E499"},
                     1,
                     "azimira-cli: --lon: 浮動小数点数のオーバーフロー\n"},
+        // A fault of the calculation names the option whose value caused it, and the report
+        // shows the panels the window shows with the error.
+        FailureCase{"OverflowInTheDeclination",
+                    {"--lon", "*1e308", "--declination"},
+                    1,
+                    "azimira-cli: --lon: 浮動小数点数のオーバーフロー\n",
+                    true,
+                    "測定年月日：2015年6月21日\n測定時刻：12時0分0秒\n緯　度：35°0′0″\n"
+                    "経　度：1e308°\n基準点と太陽間の角度：0°0′0″\n"
+                    "基準点と真北間の角度：70°45′6.42″(70.7518)\n"
+                    "太陽の方位角：70°45′6.42″(70.7518)\n太陽の高度：13°42′39.41″(13.7109)\n"
+                    "磁気偏角：\n"},
         FailureCase{"ControlCharacterEscaped",
                     {"--lat", "35\x1B[2J"},
                     1,
@@ -194,9 +255,48 @@ INSTANTIATE_TEST_SUITE_P(
                     "1900-03-01 to 2100-02-28\n"},
         FailureCase{"ShortDate", {"--date", "2015-6-21"}, 1, ""},
         FailureCase{"SecondOutOfRange", {"--time", "12:00:60"}, 1, ""},
-        FailureCase{"UnknownOption", {"--latitude", "35"}, 2, ""},
+        FailureCase{
+            "UnknownOption", {"--bogus"}, 2, "azimira-cli: --bogus: no such option; see --help\n"},
+        FailureCase{"UnknownOptionWithItsValue",
+                    {"--latitude", "35"},
+                    2,
+                    "azimira-cli: --latitude: unexpected arguments: --latitude 35; see --help\n"},
+        FailureCase{
+            "ArgumentsAfterDashesInTheirOrder",
+            {"--date", "now", "--time", "now", "--lat", "1", "--lon", "1", "--", "--zone", "1"},
+            2,
+            "azimira-cli: --: unexpected arguments: -- --zone 1; see --help\n",
+            false},
+        FailureCase{"FlagWithAValue",
+                    {"--declination=xyz"},
+                    2,
+                    "azimira-cli: --declination: takes no value; see --help\n"},
+        FailureCase{"OptionWithoutItsValue",
+                    {"--date", "now", "--time", "now", "--lat", "1", "--lon", "1", "--zone"},
+                    2,
+                    "azimira-cli: --zone: needs a value; see --help\n",
+                    false},
+        FailureCase{"OptionTwice",
+                    {"--lat", "35", "--lat", "36"},
+                    2,
+                    "azimira-cli: --lat: is given more than once; see --help\n"},
+        FailureCase{"UnknownFormat",
+                    {"--format", "xml"},
+                    2,
+                    "azimira-cli: --format: 'xml' is not one of text, json, csv, jsonl; see "
+                    "--help\n"},
+        FailureCase{"IgrfWithoutTheDeclination",
+                    {"--declination-model", "igrf14"},
+                    2,
+                    "azimira-cli: --declination-model: is for the magnetic declination: give "
+                    "--declination too; see --help\n"},
         FailureCase{"FourAngleParts", {"--lat", "1:2:3:4"}, 2, ""},
-        FailureCase{"BatchWithObservation", {"--batch", "-", "--lat", "35"}, 2, "", false},
+        FailureCase{"BatchWithObservation",
+                    {"--batch", "-", "--lat", "35"},
+                    2,
+                    "azimira-cli: --lat: is for one observation; a batch takes it from its "
+                    "records; see --help\n",
+                    false},
         FailureCase{"UnreadableFile",
                     {"--batch", "/nonexistent/rows.csv"},
                     2,
@@ -243,8 +343,8 @@ TEST(Help, NamesTheColumnsAndTheAccuracy) {
        {"--batch", "--declination", "lat_deg", "true_north_deg", "11\" RMS", "47\"",
         "\".\" as the decimal separator", "Honshu", "a lone \".\" or \"-.\" reads as 0",
         "reads as E0", "-35:30 is -34.5 degrees", "clockwise from the sun to the reference point",
-        "lat-minus", "below-horizon", "declination-region", "3 the\noutput could not be written",
-        "--format jsonl", "in English whatever the locale"}) {
+        "lat-minus", "below-horizon", "low-sun", "declination-region",
+        "3 the\noutput could not be written", "--format jsonl", "in English whatever the locale"}) {
     EXPECT_NE(r.out.find(needle), std::string::npos) << needle;
   }
 }

@@ -127,7 +127,8 @@ TEST_F(Executable, BatchFileWithGoodBadAndMalformedRows) {
                 morning.trueNorth + "," + morning.azimuth + "," + morning.altitude +
                 ",,"
                 "114.46424881042417,103.96424881042417,58.876358656642175,,\n"
-                "error,\"'1,5' は浮動小数点数ではありません\",,,,,,,,,\n"
+                "error,\"azimira-cli: line 3, column ref_deg: '1,5' は浮動小数点数ではありません\""
+                ",,,,,,,,,\n"
                 "error,\"azimira-cli: line 4: expected 12 fields, found 5\",,,,,,,,,\n");
   EXPECT_EQ(p.err, "");
 }
@@ -163,6 +164,7 @@ const std::string kOutHeader =
 const std::string kNoon = "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,1\n";
 const std::string kSingle = "--date 2015-06-21 --time 12:00:00 --lat 35:40 --lon 139:45";
 const std::string kFull = "No space left on device";
+const std::string kCannotWrite = "azimira-cli: standard output: cannot write: ";
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
@@ -222,11 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "(70041 bytes): '2015-06-21,12:00:00,xxxxxxxxxxxxxxxxxxxx…'\",,,,,,,,,\n"
                          "{ok}",
             ""},
-        HostileCase{"EscapeSequenceAndBadUtf8AreShownEscaped",
-                    kHeader + "2015-06-21,12:00:00,\x1B[2J\xFF,40,0,139,45,0,0,0,0,1\n", "",
-                    "--batch @/rows.csv", "", 1,
-                    kOutHeader + "error,'\\x1B[2J\\xFF' は浮動小数点数ではありません,,,,,,,,,\n",
-                    ""},
+        HostileCase{
+            "EscapeSequenceAndBadUtf8AreShownEscaped",
+            kHeader + "2015-06-21,12:00:00,\x1B[2J\xFF,40,0,139,45,0,0,0,0,1\n", "",
+            "--batch @/rows.csv", "", 1,
+            kOutHeader +
+                "error,\"azimira-cli: line 2, column lat_deg: '\\x1B[2J\\xFF' は浮動小数点数"
+                "ではありません\",,,,,,,,,\n",
+            ""},
         HostileCase{"FifoIsReadAsItsRowsCome", kHeader + kNoon + kNoon,
                     "mkfifo @/fifo && (cat @/rows.csv >@/fifo &)", "--batch @/fifo", "", 0,
                     kOutHeader + "{ok}{ok}", ""},
@@ -236,21 +241,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "azimira-cli: --batch: cannot read '@/none.csv': No such file or directory\n"},
         HostileCase{"FullDiskOneObservation", "", "", kSingle, "/dev/full", 3, "",
                     "azimira-cli: warning: the sun stands higher than 60° (altitude 77.21°), "
-                    "where the built-in ephemeris is less accurate\n"
-                    "azimira-cli: cannot write the output: " +
-                        kFull + "\n"},
+                    "where the built-in ephemeris is less accurate\n" +
+                        kCannotWrite + kFull + "\n"},
         HostileCase{"FullDiskJson", "", "", kSingle + " --format json --ref 180", "/dev/full", 3,
                     "",
                     "azimira-cli: warning: the sun stands higher than 60° (altitude 77.21°), "
-                    "where the built-in ephemeris is less accurate\n"
-                    "azimira-cli: cannot write the output: " +
-                        kFull + "\n"},
+                    "where the built-in ephemeris is less accurate\n" +
+                        kCannotWrite + kFull + "\n"},
         HostileCase{"FullDiskHelp", "", "", "--help", "/dev/full", 3, "",
-                    "azimira-cli: cannot write the output: " + kFull + "\n"},
+                    kCannotWrite + kFull + "\n"},
         HostileCase{"FullDiskVersion", "", "", "--version", "/dev/full", 3, "",
-                    "azimira-cli: cannot write the output: " + kFull + "\n"},
+                    kCannotWrite + kFull + "\n"},
         HostileCase{"FullDiskBatch", kHeader + kNoon, "", "--batch @/rows.csv", "/dev/full", 3, "",
-                    "azimira-cli: cannot write the output: " + kFull + "\n"}),
+                    kCannotWrite + kFull + "\n"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // As a coprocess on pipes: each result line arrives while the program still waits for the

@@ -16,6 +16,7 @@
 
 #include "angle_presentation.h"
 #include "batch.h"
+#include "calendar.h"
 #include "command_line.h"
 #include "geomagnetic_field.h"
 #include "grid_north.h"
@@ -63,8 +64,8 @@ CliRun Cli(std::vector<const char*> arguments, const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out;
   std::ostringstream err;
-  const int code = RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out,
-                                  err, std::time(nullptr));
+  const int code =
+      RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err);
   return {code, out.str(), err.str()};
 }
 
@@ -110,10 +111,8 @@ TEST(ModelOptions, JsonCarriesTheChosenModelsResults) {
   const double trueNorth = Reduced(sun.azimuth + 10.5);
   EXPECT_NEAR(j["true_north_deg"].get<double>(), trueNorth, 1e-12);
 
-  ReadObservation read;
-  read.year = 2025, read.month = 10, read.day = 15, read.hour = 9, read.minute = 30;
-  read.second = 15.25;
-  const double year = DecimalYear(read);
+  // 09:30:15.25 JST is 00:30:15.25 UTC of the same day.
+  const double year = DecimalYear(2025, 10, 15, 30 * 60 + 15.25);
   EXPECT_NEAR(year, 2025.0 + (287 + (30.0 / 60 + 15.25 / 3600) / 24) / 365, 1e-12);
   EXPECT_DOUBLE_EQ(j["magnetic_declination_deg"].get<double>(),
                    ComputeIgrfDeclination(kLatitude, kLongitude, year).declination);
@@ -196,19 +195,22 @@ TEST(ModelOptions, WrongOrMisplacedOptionsAreUsageErrors) {
   }
 }
 
-// What the precise sun cannot take is a bad input, not a warning: a latitude beyond 90°, a
-// site far off the ground.
-// A model's refusal names its place as every message does: the option at fault, and in a batch
-// the line with the column, or with the option when the value is the command line's.
+// What a model cannot take is a bad input, not a warning: a latitude beyond 90°, a site far
+// off the ground, a site outside the zone's domain. A refusal names its place as every
+// message does: the option at fault, and in a batch the line with the column, or with the
+// option when the value is the command line's.
 TEST(ModelOptions, ModelsRejectASiteOffTheEarthAtItsPlace) {
+  const std::string zone1 =
+      "the central meridian of zone 1 (129.5° E); the zone's grid holds "
+      "within 35° of it\n";
   const struct {
     const char* name;
     std::vector<const char*> options;
-    const char* line;
+    std::string line;
   } cases[] = {
       {"latitude 91",
        {"--lat", "91", "--ephemeris", "precise"},
-       "azimira-cli: --lat: latitude is beyond 90 degrees\n"},
+       "azimira-cli: --lat: latitude is not -90 to 90 degrees\n"},
       {"height in space",
        {"--height", "1e15", "--ephemeris", "precise"},
        "azimira-cli: --height: height is not -1000 to 10000 metres\n"},
@@ -217,25 +219,55 @@ TEST(ModelOptions, ModelsRejectASiteOffTheEarthAtItsPlace) {
        "azimira-cli: --height: height is not -1000 to 10000 metres\n"},
       {"DUT1 of 5 s",
        {"--dut1", "5", "--ephemeris", "precise"},
-       "azimira-cli: --dut1: DUT1 (UT1 - UTC) is beyond 1 second\n"},
+       "azimira-cli: --dut1: DUT1 (UT1 - UTC) is not -1 to 1 seconds\n"},
+      {"air hotter than any measured",
+       {"--temperature", "80", "--ephemeris", "precise", "--refraction", "standard"},
+       "azimira-cli: --temperature: temperature is not -90 to 70 degrees Celsius\n"},
       {"grid north at latitude 95",
        {"--lat", "95", "--zone", "9"},
-       "azimira-cli: --lat: latitude is beyond 90 degrees\n"},
+       "azimira-cli: --lat: latitude is not -90 to 90 degrees\n"},
       {"IGRF at latitude 95",
        {"--lat", "95", "--declination", "--declination-model", "igrf14"},
-       "azimira-cli: --lat: latitude is beyond 90 degrees\n"},
+       "azimira-cli: --lat: latitude is not -90 to 90 degrees\n"},
+      // The zone's domain: where the series diverges the site used to abort the program or
+      // give coordinates of 1e18 m and more; PROJ refuses these too.
+      {"zone on the far side of the Earth",
+       {"--lat", "0", "--lon", "-130:-10", "--zone", "9"},
+       "azimira-cli: --zone: the site lies 90.0° from the central meridian of zone 9 (139.8° E); "
+       "the zone's grid holds within 35° of it\n"},
+      {"zone at the projection's singular point",
+       {"--lat", "0", "--lon", "*39.5", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 90.0° from " + zone1},
+      {"zone west of the singular point",
+       {"--lat", "0", "--lon", "*-140.5", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 90.0° from " + zone1},
+      {"zone with the longitude beyond 180",
+       {"--lat", "0", "--lon", "*219.5", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 90.0° from " + zone1},
+      {"zone near the singular point",
+       {"--lat", "0", "--lon", "*40", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 89.5° from " + zone1},
+      {"zone a hair off the equator",
+       {"--lat", "*1e-7", "--lon", "*39.5", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 90.0° from " + zone1},
+      {"zone just beyond its domain",
+       {"--lat", "0", "--lon", "*164.6", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 35.1° from " + zone1},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> arguments = {"--date",   "2025-10-15", "--time",
-                                          "09:30:00", "--lon",      "139"};
+    std::vector<const char*> arguments = {"--date", "2025-10-15", "--time", "09:30:00"};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-    if (std::none_of(arguments.begin(), arguments.end(),
-                     [](const char* a) { return std::string_view(a) == "--lat"; })) {
-      arguments.insert(arguments.end(), {"--lat", "35"});
+    for (const char* option : {"--lat", "--lon"}) {
+      if (std::none_of(arguments.begin(), arguments.end(),
+                       [&](const char* a) { return std::string_view(a) == option; })) {
+        arguments.insert(arguments.end(), {option, option[3] == 'a' ? "35" : "139"});
+      }
     }
     const CliRun run = Cli(arguments);
     EXPECT_EQ(run.exitCode, 1) << c.name;
-    EXPECT_EQ(run.err, c.line) << c.name;
+    // Warnings of the site may come first; the refusal is the last line.
+    EXPECT_TRUE(run.err.ends_with(c.line)) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, "") << c.name;
   }
   // In a batch each row says so.
   const struct {
@@ -243,7 +275,7 @@ TEST(ModelOptions, ModelsRejectASiteOffTheEarthAtItsPlace) {
     std::vector<const char*> options;
     const char* header;
     const char* row;
-    const char* message;
+    std::string message;
   } rows[] = {
       {"height of the command line",
        {"--ephemeris", "precise", "--height", "1e308"},
@@ -254,12 +286,24 @@ TEST(ModelOptions, ModelsRejectASiteOffTheEarthAtItsPlace) {
        {"--ephemeris", "precise"},
        "",
        "2025-10-15,09:30:00,91,,,139,,,0,,,0",
-       "azimira-cli: line 2, column lat_deg: latitude is beyond 90 degrees"},
+       "azimira-cli: line 2, column lat_deg: latitude is not -90 to 90 degrees"},
       {"DUT1 of the record",
        {"--ephemeris", "precise"},
        ",dut1",
        "2025-10-15,09:30:00,35,,,139,,,0,,,0,3",
-       "azimira-cli: line 2, column dut1: DUT1 (UT1 - UTC) is beyond 1 second"},
+       "azimira-cli: line 2, column dut1: DUT1 (UT1 - UTC) is not -1 to 1 seconds"},
+      {"zone of the command line",
+       {"--zone", "9"},
+       "",
+       "2015-06-21,09:30:00,0,,,-130,-10,,0,,,0",
+       "azimira-cli: line 2, option --zone: the site lies 90.0° from the central meridian of "
+       "zone 9 (139.8° E); the zone's grid holds within 35° of it"},
+      {"zone of the record",
+       {},
+       ",zone",
+       "2015-06-21,09:30:00,0,,,*40,,,0,,,0,1",
+       "azimira-cli: line 2, column zone: the site lies 89.5° from " +
+           zone1.substr(0, zone1.size() - 1)},
   };
   for (const auto& r : rows) {
     std::vector<const char*> arguments = {"--batch", "-"};
@@ -269,8 +313,37 @@ TEST(ModelOptions, ModelsRejectASiteOffTheEarthAtItsPlace) {
                              "ref_min,ref_sec,declination" +
                                  std::string(r.header) + "\n" + r.row + "\n");
     EXPECT_EQ(batch.exitCode, 1) << r.name;
-    EXPECT_NE(batch.out.find("\nerror,\"" + std::string(r.message) + "\","), std::string::npos)
+    EXPECT_NE(batch.out.find("\nerror,\"" + r.message + "\","), std::string::npos)
         << r.name << ": " << batch.out;
+  }
+}
+
+// Nothing prints nan or inf, in any output: the sites where the zone's projection breaks
+// down, in text, JSON, CSV and JSON Lines.
+TEST(ModelOptions, NoOutputShowsANanOrAnInfinity) {
+  const char* sites[][2] = {
+      {"0", "-130:-10"}, {"0", "*39.5"}, {"0", "*40"}, {"*1e-7", "*39.5"}, {"*89.9", "*-50"}};
+  for (const auto& site : sites) {
+    for (const char* format : {"text", "json"}) {
+      const CliRun run = Cli({"--date", "2015-06-21", "--time", "09:30:00", "--lat", site[0],
+                              "--lon", site[1], "--zone", "1", "--format", format});
+      const std::string all = run.out + run.err;
+      EXPECT_EQ(all.find("nan"), std::string::npos) << site[1] << " " << format << ": " << all;
+      EXPECT_EQ(all.find("inf"), std::string::npos) << site[1] << " " << format << ": " << all;
+      EXPECT_EQ(run.exitCode, std::string_view(site[0]) == "*89.9" ? 0 : 1)
+          << site[1] << ": " << all;
+    }
+    for (const char* format : {"csv", "jsonl"}) {
+      const std::string row =
+          std::string("2015-06-21,09:30:00,") + site[0] + ",,," + site[1] + ",,,0,,,1,1";
+      const std::string input = std::string(
+                                    "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,"
+                                    "ref_deg,ref_min,ref_sec,declination,zone\n") +
+                                row + "\n";
+      const CliRun run = Cli({"--batch", "-", "--format", format}, input);
+      EXPECT_EQ(run.out.find("nan"), std::string::npos) << site[1] << " " << format << run.out;
+      EXPECT_EQ(run.out.find("inf"), std::string::npos) << site[1] << " " << format << run.out;
+    }
   }
 }
 

@@ -202,16 +202,35 @@ TEST(BatchStreams, AWriteFailureStopsTheReadingAtOnce) {
   StringSink err;
   PieceSource in(pieces, out.text, false);
   EXPECT_EQ(RunBatch(in, out, err, BatchFormat::kCsv), 3);
-  EXPECT_EQ(err.text, "azimira-cli: cannot write the output: No space left on device\n");
+  EXPECT_EQ(err.text, "azimira-cli: standard output: cannot write: No space left on device\n");
   // 10,000 rows of about 190 bytes: the first block of 64 KiB fails, long before the end.
   EXPECT_LT(in.next_, 10u);
 }
 
-// Notes: the codes of the warnings, in the last column; they never change a result.
+ModelSettings Igrf14() {
+  ModelSettings s;
+  s.named = true;
+  s.declinationModel = DeclinationModel::Igrf14;
+  return s;
+}
+ModelSettings Precise() {
+  ModelSettings s;
+  s.named = true;
+  s.ephemeris = EphemerisKind::Precise;
+  return s;
+}
+ModelSettings PreciseRefracted() {
+  ModelSettings s = Precise();
+  s.precise.refraction = Refraction::Standard;
+  return s;
+}
+
+// Notes: the codes of the warnings, in the notes column; they never change a result.
 struct NotesCase {
   const char* name;
   std::string row;
   std::string notes;
+  ModelSettings settings = {};
 };
 
 class Notes : public testing::TestWithParam<NotesCase> {};
@@ -232,13 +251,13 @@ TEST_P(Notes, NameTheWarnings) {
   std::istringstream in(kHeader + c.row + "\n");
   std::ostringstream out;
   std::ostringstream err;
-  RunBatch(in, out, err);
+  RunBatch(in, out, err, BatchFormat::kCsv, c.settings);
   const std::string text = out.str();
   const std::string row = text.substr(text.find('\n') + 1);
   const std::vector<std::string> fields = CsvFields(row.substr(0, row.size() - 1));
-  ASSERT_EQ(fields.size(), 11u) << row;
+  ASSERT_GE(fields.size(), 11u) << row;
   EXPECT_EQ(fields[0], "ok") << row;
-  EXPECT_EQ(fields[10], c.notes);
+  EXPECT_EQ(fields[10], c.notes);  // the models' columns come after the notes
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,7 +278,20 @@ INSTANTIATE_TEST_SUITE_P(
         NotesCase{"DeclinationOutsideItsRegion", "2015-06-21,07:00:00,21,0,0,157,0,0,0,0,0,1",
                   "declination-region"},
         NotesCase{"RegionIgnoredWithoutDeclination", "2015-06-21,07:00:00,21,0,0,157,0,0,0,0,0,0",
-                  ""}),
+                  ""},
+        // IGRF-14 is global: the region is the estimate's alone.
+        NotesCase{"NoRegionForIgrf", "2015-06-21,19:00:00,-35,0,0,10,0,0,0,0,0,1", "", Igrf14()},
+        NotesCase{"RegionOfTheEstimateFarFromJapan", "2015-06-21,19:00:00,-35,0,0,10,0,0,0,0,0,1",
+                  "declination-region"},
+        // Below 5° refraction is large and uncertain, whatever the ephemeris; below the
+        // horizon that note says it.
+        NotesCase{"LowSun", "2015-06-21,04:30:00,35,40,0,139,45,0,0,0,0,0", "low-sun"},
+        NotesCase{"LowSunJustUnder5", "2015-06-21,04:50:00,35,40,0,139,45,0,0,0,0,0", "low-sun"},
+        NotesCase{"LowPreciseSunRefracted", "2015-06-21,04:30:00,35,40,0,139,45,0,0,0,0,0",
+                  "low-sun", PreciseRefracted()},
+        NotesCase{"LowPreciseSunGeometric", "2015-06-21,04:40:00,35,40,0,139,45,0,0,0,0,0",
+                  "low-sun", Precise()},
+        NotesCase{"NotLowAt5", "2015-06-21,05:00:00,35,40,0,139,45,0,0,0,0,0", ""}),
     [](const testing::TestParamInfo<NotesCase>& info) { return std::string(info.param.name); });
 
 // The JSON Lines output, read back by a JSON parser, holds what the CSV output holds: the
@@ -343,7 +375,7 @@ TEST(JsonOutput, AnErrorIsAnObjectToo) {
   EXPECT_EQ(RunCommandLine(std::size(arguments), arguments, in, out, err), 1);
   const nlohmann::json object = nlohmann::json::parse(out.str());
   EXPECT_EQ(object.at("status"), "error");
-  EXPECT_EQ(object.at("message"), "'abc' は浮動小数点数ではありません");
+  EXPECT_EQ(object.at("message"), "azimira-cli: --lat: 'abc' は浮動小数点数ではありません");
   EXPECT_TRUE(object.at("true_north_deg").is_null());
   EXPECT_EQ(err.str(), "azimira-cli: --lat: 'abc' は浮動小数点数ではありません\n");
 }

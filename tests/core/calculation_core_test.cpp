@@ -156,6 +156,31 @@ TEST_F(CalculateTest, BadMinutesStopsAfterTheDegreesAndKeepsOldPanels) {
                outcome.magneticDeclination || outcome.trueNorthNeedle || outcome.azimuthNeedle);
 }
 
+// The sun in the zenith: latitude equal to its declination and an hour angle of -5e-12°, where
+// the altitude's arcsine is taken of a value that rounds above 1. The azimuth step is done by
+// then, so its two panels are new while the altitude keeps the previous one's text.
+TEST_F(CalculateTest, AltitudeFaultLeavesTheAzimuthStepsPanels) {
+  EnterTokyo();
+  state.declinationBox = true;
+  ASSERT_FALSE(Calculate(state).error);
+  const auto previous = state.panels;
+
+  state.time = {12, 8, 0};
+  state.edits = {"23.436183478740876", "", "", "133.40849891314667", "", "", "", "", ""};
+  const CalculationOutcome outcome = Calculate(state);
+
+  ASSERT_TRUE(outcome.error);
+  EXPECT_EQ(*outcome.error, "不正な浮動小数点数演算命令");
+  EXPECT_FALSE(outcome.errorField);
+  EXPECT_EQ(state.panels[kTrueNorthPanel], "91°8′39.03″(91.1442)");
+  EXPECT_EQ(state.panels[kAzimuthPanel], "91°8′39.03″(91.1442)");
+  EXPECT_EQ(state.panels[kAltitudePanel], previous[kAltitudePanel]);
+  EXPECT_EQ(state.panels[kDeclinationPanel], "");
+  EXPECT_TRUE(outcome.trueNorthAngle && outcome.azimuth);
+  EXPECT_FALSE(outcome.altitude || outcome.magneticDeclination || outcome.trueNorthNeedle ||
+               outcome.azimuthNeedle);
+}
+
 struct FailureRow {
   const char* name;
   std::array<std::string, 9> edits;

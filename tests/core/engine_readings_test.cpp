@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The engine's results as the window shows them: the steps chained in the order of a
+// The engine's results as the window shows them: the engine's steps in the order of a
 // Calculate, each result written by MakeAngleReading.
 #include <gtest/gtest.h>
 
@@ -7,11 +7,9 @@
 #include <string>
 
 #include "angle_presentation.h"
-#include "horizontal_position.h"
 #include "magnetic_declination.h"
 #include "records.h"
-#include "solar_coordinates.h"
-#include "time_argument.h"
+#include "solar_position.h"
 #include "worked_cases.h"
 
 namespace azimira {
@@ -31,18 +29,17 @@ SolarObservation Observation(double latitude, double longitude, double reference
 
 struct Readings {
   std::string north, azimuth, altitude, declination;
-  SolarSolution azimuthSolution, altitudeSolution;
+  SolarSolution solution;
 };
 
 Readings Calculate(const SolarObservation& o) {
   Readings r;
-  const TimeArgument t = ComputeTimeArgument(o);
-  const SolarCoordinates c = ComputeSolarCoordinates(t.T);
-  r.azimuthSolution = ComputeAzimuth(o, t, c);
-  r.north = MakeAngleReading(r.azimuthSolution.trueNorthAngle).text;
-  r.azimuth = MakeAngleReading(r.azimuthSolution.azimuth).text;
-  r.altitudeSolution = ComputeAltitude(o, c, r.azimuthSolution.hourAngle);
-  r.altitude = MakeAngleReading(r.altitudeSolution.altitude).text;
+  const SolarPosition sun = ComputeSolarPosition(o);
+  sun.Require();
+  r.solution = sun.solution;
+  r.north = MakeAngleReading(r.solution.trueNorthAngle).text;
+  r.azimuth = MakeAngleReading(r.solution.azimuth).text;
+  r.altitude = MakeAngleReading(r.solution.altitude).text;
   r.declination = MakeAngleReading(ComputeMagneticDeclination(o.latitude, o.longitude)).text;
   return r;
 }
@@ -50,12 +47,12 @@ Readings Calculate(const SolarObservation& o) {
 TEST(Calculation, TokyoMidsummerNoon) {
   const Readings r =
       Calculate(Observation(kTokyoLatitude, kTokyoLongitude, 0, 2015, 6, 21, 12, 0, 0));
-  EXPECT_NEAR(r.azimuthSolution.hourAngle, 4.341805, 5e-7);
-  EXPECT_NEAR(r.azimuthSolution.azimuth, 198.277273, 5e-7);
-  EXPECT_EQ(r.azimuthSolution.trueNorthAngle, r.azimuthSolution.azimuth);
-  EXPECT_NEAR(r.altitudeSolution.geometricAltitude, 77.203804, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.refraction, 0.003761, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.altitude, 77.207565, 5e-7);
+  EXPECT_NEAR(r.solution.hourAngle, 4.341805, 5e-7);
+  EXPECT_NEAR(r.solution.azimuth, 198.277273, 5e-7);
+  EXPECT_EQ(r.solution.trueNorthAngle, r.solution.azimuth);
+  EXPECT_NEAR(r.solution.geometricAltitude, 77.203804, 5e-7);
+  EXPECT_NEAR(r.solution.refraction, 0.003761, 5e-7);
+  EXPECT_NEAR(r.solution.altitude, 77.207565, 5e-7);
   const WorkedCase& c = WorkedCaseNamed("tokyo-noon");
   EXPECT_EQ(r.north, c.trueNorth);
   EXPECT_EQ(r.azimuth, c.azimuth);
@@ -66,9 +63,9 @@ TEST(Calculation, TokyoMidsummerNoon) {
 TEST(Calculation, TokyoMorningWithReferenceAngle) {
   const Readings r =
       Calculate(Observation(kTokyoLatitude, kTokyoLongitude, 10.5, 2015, 6, 21, 9, 30, 0));
-  EXPECT_NEAR(r.azimuthSolution.azimuth, 103.964249, 5e-7);
-  EXPECT_NEAR(r.azimuthSolution.trueNorthAngle, 114.464249, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.altitude, 58.876359, 5e-7);
+  EXPECT_NEAR(r.solution.azimuth, 103.964249, 5e-7);
+  EXPECT_NEAR(r.solution.trueNorthAngle, 114.464249, 5e-7);
+  EXPECT_NEAR(r.solution.altitude, 58.876359, 5e-7);
   const WorkedCase& c = WorkedCaseNamed("tokyo-0930");
   EXPECT_EQ(r.north, c.trueNorth);
   EXPECT_EQ(r.azimuth, c.azimuth);
@@ -77,9 +74,9 @@ TEST(Calculation, TokyoMorningWithReferenceAngle) {
 
 TEST(Calculation, OsakaWinterAfternoonNegativeReference) {
   const Readings r = Calculate(Observation(34.5, 135.5, -20.25, 2010, 1, 15, 15, 0, 0));
-  EXPECT_NEAR(r.azimuthSolution.azimuth, 223.078187, 5e-7);
-  EXPECT_NEAR(r.azimuthSolution.trueNorthAngle, 202.828187, 5e-7);
-  EXPECT_NEAR(r.altitudeSolution.altitude, 20.922042, 5e-7);
+  EXPECT_NEAR(r.solution.azimuth, 223.078187, 5e-7);
+  EXPECT_NEAR(r.solution.trueNorthAngle, 202.828187, 5e-7);
+  EXPECT_NEAR(r.solution.altitude, 20.922042, 5e-7);
 }
 
 TEST(Calculation, AllZeroEntries) {

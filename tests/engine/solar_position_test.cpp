@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "solar_position.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -262,6 +264,72 @@ TEST(ComputeAltitude, ArcsineArgumentPastOneIsAnInvalidOperation) {
   EXPECT_NO_THROW(sky.Azimuth());
   EXPECT_EQ(FaultOf([&] { ComputeAltitude(sky.observation, sky.coordinates, 0); }),
             FloatingPointFaultKind::InvalidOperation);
+}
+
+// --- The four steps in one call -------------------------------------------------------------
+
+TEST(ComputeSolarPosition, GivesTheStepsResultsBitForBit) {
+  const SolarObservation rows[] = {
+      Observation(kTokyoLatitude, kTokyoLongitude, 10.5, 2015, 6, 21, 9, 30, 0),
+      Observation(34.5, 135.5, -20.25, 1995, 3, 1, 10, 0, 0.25),
+  };
+  for (const SolarObservation& o : rows) {
+    SCOPED_TRACE(o.year);
+    const TimeArgument t = ComputeTimeArgument(o);
+    const SolarCoordinates c = ComputeSolarCoordinates(t.T);
+    const SolarSolution a = ComputeAzimuth(o, t, c);
+    const SolarSolution h = ComputeAltitude(o, c, a.hourAngle);
+    const SolarPosition p = ComputeSolarPosition(o);
+    ASSERT_EQ(p.reached, SolarStep::Altitude);
+    EXPECT_FALSE(p.fault);
+    EXPECT_EQ(p.time.days, t.days);
+    EXPECT_EQ(p.time.T, t.T);
+    EXPECT_EQ(p.coordinates.rightAscension, c.rightAscension);
+    EXPECT_EQ(p.coordinates.declination, c.declination);
+    EXPECT_EQ(p.solution.siderealTime, a.siderealTime);
+    EXPECT_EQ(p.solution.hourAngle, a.hourAngle);
+    EXPECT_EQ(p.solution.azimuth, a.azimuth);
+    EXPECT_EQ(p.solution.trueNorthAngle, a.trueNorthAngle);
+    EXPECT_EQ(p.solution.geometricAltitude, h.geometricAltitude);
+    EXPECT_EQ(p.solution.refraction, h.refraction);
+    EXPECT_EQ(p.solution.altitude, h.altitude);
+  }
+}
+
+// Each step can be the one that faults; the records of the steps before it are kept and
+// Require throws the fault for any later step.
+TEST(ComputeSolarPosition, StopsAtTheFirstFaultKeepingTheStepsBefore) {
+  struct Row {
+    const char* name;
+    SolarObservation observation;
+    SolarStep reached;
+    FloatingPointFaultKind fault;
+  };
+  const Row rows[] = {
+      {"time argument: the day count overflows", Observation(35, 139, 0, 1e308, 6, 21, 12, 0, 0),
+       SolarStep::None, FloatingPointFaultKind::Overflow},
+      {"coordinates: a NaN time", Observation(35, 139, 0, 2015, 6, 21, 12, 0, std::nan("")),
+       SolarStep::TimeArgument, FloatingPointFaultKind::InvalidOperation},
+      {"azimuth: T squared overflows", Observation(35, 139, 0, 1e200, 6, 21, 12, 0, 0),
+       SolarStep::Coordinates, FloatingPointFaultKind::Overflow},
+      // The sun in the zenith, H = -5e-12°: the altitude's arcsine is taken of more than 1.
+      {"altitude: the arcsine past 1",
+       Observation(23.436183478740876, 133.40849891314667, 0, 2015, 6, 21, 12, 8, 0),
+       SolarStep::Azimuth, FloatingPointFaultKind::InvalidOperation},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const SolarPosition p = ComputeSolarPosition(row.observation);
+    EXPECT_EQ(p.reached, row.reached);
+    ASSERT_TRUE(p.fault);
+    EXPECT_EQ(p.fault->kind(), row.fault);
+    EXPECT_NO_THROW(p.Require(row.reached));
+    EXPECT_EQ(FaultOf([&] { p.Require(); }), row.fault);
+  }
+  const SolarPosition zenith = ComputeSolarPosition(rows[3].observation);
+  EXPECT_NEAR(zenith.solution.azimuth, 91.144176, 5e-7);
+  EXPECT_EQ(zenith.solution.trueNorthAngle, zenith.solution.azimuth);
+  EXPECT_EQ(zenith.solution.altitude, 0);
 }
 
 // --- Magnetic declination -------------------------------------------------------------------

@@ -1,48 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The field book's file round trip, the files it refuses, and the CSV export.
+// The field book's file round trip and the files it refuses.
 #include "book_file.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "entry_text.h"
+#include "sample_book.h"
+#include "station_quantities.h"
 
 namespace azimira::fieldbook {
 namespace {
-
-FieldBook SampleBook() {
-  FieldBook book;
-  book.date = {2025, 3, 20};
-  book.ephemeris = EphemerisChoice::BuiltIn;
-  book.toleranceSeconds = 20;
-  Station& s = book.station;
-  s.siteName = "つくば 基準点A, 屋上";
-  s.latitude = 36.1043;
-  s.longitude = 140.0875;
-  s.height = 67.5;
-  s.zone = 9;
-  s.observer = "山田 \"太郎\"";
-  s.instrument = "TS-1";
-  s.referenceName = "鉄塔";
-  s.temperature = 12.5;
-  s.pressure = 1008;
-  s.clockCorrection = -1.25;
-  s.dut1 = 0.03;
-  s.utcOffsetHours = 9;
-  Pointing a;
-  a.clockSeconds = 10 * 3600 + 5 * 60 + 12.34;
-  a.referenceReading = 10 + 1 / 3.0;
-  a.sunReading = 100.123456789;
-  Pointing b = a;
-  b.face = Face::Right;
-  b.target = Target::RightLimb;
-  b.clockSeconds = *ParseClockTime("10:06:13.54");  // as typed
-  b.excluded = true;
-  b.reason = "雲, 太陽が隠れた";
-  Pointing c = a;
-  c.target = Target::LeftLimb;
-  book.pointings = {a, b, c};
-  return book;
-}
 
 TEST(BookFile, RoundTripKeepsEveryValue) {
   const FieldBook book = SampleBook();
@@ -127,48 +94,51 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
   EXPECT_EQ(ReadBookJson(replaced("\"version\": 1", "\"version\": 7")).error.version, 7);
 }
 
+// The file takes each station quantity exactly within the station table's limits, which the
+// window and the models hold it to as well, so a value a file gives can be typed back.
+TEST(BookFile, TakesEachStationQuantityWithinTheTablesLimits) {
+  using Value = double& (*)(Station&);
+  const struct {
+    Quantity quantity;
+    Value value;
+    const char* member;
+  } members[] = {
+      {Quantity::kLatitude, [](Station& s) -> double& { return s.latitude; }, "latitude"},
+      {Quantity::kLongitude, [](Station& s) -> double& { return s.longitude; }, "longitude"},
+      {Quantity::kHeight, [](Station& s) -> double& { return s.height; }, "height"},
+      {Quantity::kTemperature, [](Station& s) -> double& { return s.temperature; }, "temperature"},
+      {Quantity::kPressure, [](Station& s) -> double& { return s.pressure; }, "pressure"},
+      {Quantity::kClockCorrection, [](Station& s) -> double& { return s.clockCorrection; },
+       "clockCorrection"},
+      {Quantity::kDut1, [](Station& s) -> double& { return s.dut1.emplace(); }, "dut1"},
+      {Quantity::kUtcOffset, [](Station& s) -> double& { return s.utcOffsetHours; },
+       "utcOffsetHours"},
+  };
+  for (const auto& m : members) {
+    const QuantityLimits& limits = LimitsOf(m.quantity);
+    for (const double edge : {limits.lowest, limits.highest}) {
+      FieldBook book = SampleBook();
+      m.value(book.station) = edge;
+      LoadResult r = ReadBookJson(WriteBookJson(book));
+      EXPECT_EQ(r.error.kind, LoadError::Kind::None) << m.member << " " << edge;
+      EXPECT_EQ(r.book.station, book.station) << m.member;
+    }
+    for (const double beyond : {limits.lowest - 0.5, limits.highest + 0.5}) {
+      FieldBook book = SampleBook();
+      m.value(book.station) = beyond;
+      const LoadResult r = ReadBookJson(WriteBookJson(book));
+      EXPECT_EQ(r.error.kind, LoadError::Kind::BadValue) << m.member << " " << beyond;
+      EXPECT_NE(r.error.detail.find(m.member), std::string::npos) << r.error.detail;
+    }
+  }
+}
+
 TEST(BookFile, UnknownMembersAreIgnored) {
   std::string text = WriteBookJson(SampleBook());
   text.insert(text.find("\"date\""), "\"comment\": {\"any\": [1]},\n  ");
   const LoadResult r = ReadBookJson(text);
   ASSERT_TRUE(r.ok()) << r.error.detail;
   EXPECT_EQ(r.book, SampleBook());
-}
-
-TEST(BookCsv, OneRowPerPointingAndTheResults) {
-  const FieldBook book = SampleBook();
-  const Reduction r = Reduce(book);
-  const std::string csv = WriteBookCsv(book, r);
-  // A byte order mark first, so that a spreadsheet reads the text as UTF-8.
-  ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
-  std::istringstream in(csv.substr(3));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    ASSERT_FALSE(line.empty());
-    ASSERT_EQ(line.back(), '\r');
-    line.pop_back();
-    lines.push_back(line);
-  }
-  ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[0].substr(0, 30), "no,clock_time,true_time,true_d");
-  EXPECT_EQ(lines[1].substr(0, 39), "1,10:05:12.340,10:05:11.090,2025-03-20,");
-  // A reason with a comma is quoted; the excluded pointing has no deviation.
-  EXPECT_NE(lines[2].find(",yes,\"雲, 太陽が隠れた\","), std::string::npos) << lines[2];
-  EXPECT_TRUE(lines[4].empty());
-  EXPECT_EQ(lines[5], "accepted,2");
-  EXPECT_NE(csv.find("mean_bearing_dms,"), std::string::npos);
-  EXPECT_NE(csv.find("within_tolerance,"), std::string::npos);
-}
-
-TEST(BookCsv, ATrueTimeBeforeMidnightIsOnTheDayBefore) {
-  FieldBook book = SampleBook();
-  book.date = {2025, 3, 1};
-  book.pointings.resize(1);
-  book.pointings[0].clockSeconds = 5;
-  book.station.clockCorrection = -11639.15;  // 3 h 13 min 59.15 s
-  const std::string csv = WriteBookCsv(book, Reduce(book));
-  const std::string row = csv.substr(csv.find("\r\n") + 2, 40);
-  EXPECT_EQ(row.substr(0, 39), "1,00:00:05.000,20:46:05.850,2025-02-28,") << row;
 }
 
 }  // namespace

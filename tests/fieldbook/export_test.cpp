@@ -14,10 +14,11 @@
 #include <sys/stat.h>
 #endif
 
-#include "book.h"
+#include "book_csv.h"
 #include "book_file.h"
 #include "book_io.h"
 #include "calculation_book.h"
+#include "entry_text.h"
 
 namespace azimira::fieldbook {
 namespace {

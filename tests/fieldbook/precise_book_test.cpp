@@ -10,6 +10,7 @@
 
 #include "book.h"
 #include "precise_sun.h"
+#include "reduction.h"
 
 namespace azimira::fieldbook {
 namespace {

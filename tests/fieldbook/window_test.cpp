@@ -19,6 +19,7 @@
 #include <QUndoStack>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "book_file.h"
 #include "book_io.h"
@@ -61,10 +62,17 @@ class FakeServices : public FieldBookServices {
     printer.setOutputFileName(printTo);
     return true;
   }
-  void ShowError(QWidget*, const QString& message) override { errors << message; }
+  void ShowError(QWidget*, const QString&, const QString& message) override { errors << message; }
   void ShowAbout(QWidget*, const QString&) override {}
-  void OpenUrl(const QUrl& url) override { opened << url; }
+  bool OpenLocalPage(QWidget*, const QUrl& page) override {
+    opened << page;
+    return desktopOpens;
+  }
+  void ShowPageViewer(QWidget*, const QUrl& page) override { viewed << page; }
+  std::optional<OsVersion> WindowsVersion() override { return std::nullopt; }
   QString ProgramDirectory() override { return programDirectory; }
+  QList<QUrl> viewed;
+  bool desktopOpens = true;  // false: the desktop has no viewer for the page
 };
 
 class FieldBookWindowTest : public ::testing::Test {
@@ -319,6 +327,37 @@ TEST_F(FieldBookWindowTest, TheReductionsRefusalIsInTheWindowsLanguage) {
             QStringLiteral("year 0 is outside the calendar"));
 }
 
+// The station fields take the table's limits, as the file does: each edge is taken, a value
+// just beyond it is refused and leaves the station as it was (DUT1's below, with its empty
+// field).
+TEST_F(FieldBookWindowTest, StationFieldsTakeTheTablesLimits) {
+  const struct {
+    const char* field;
+    const char* typed;
+    double Station::*value;
+    std::optional<double> read;  // nothing: refused
+  } rows[] = {
+      {"longitude", "180", &Station::longitude, 180},
+      {"longitude", "-180", &Station::longitude, -180},
+      {"longitude", "180.5", &Station::longitude, std::nullopt},
+      {"latitude", "-90", &Station::latitude, -90},
+      {"latitude", "90.5", &Station::latitude, std::nullopt},
+      {"height", "10000", &Station::height, 10000},
+      {"height", "-1000.5", &Station::height, std::nullopt},
+      {"temperature", "70.5", &Station::temperature, std::nullopt},
+      {"pressure", "1200", &Station::pressure, 1200},
+  };
+  for (const auto& row : rows) {
+    const double before = model->book().station.*row.value;
+    auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(row.field));
+    ASSERT_NE(e, nullptr) << row.field;
+    e->setText(QString::fromLatin1(row.typed));
+    emit e->editingFinished();
+    EXPECT_EQ(model->book().station.*row.value, row.read.value_or(before))
+        << row.field << " " << row.typed;
+  }
+}
+
 // A day the built-in Earth orientation table has observed.
 void OnAnObservedDay(BookModel& model) {
   BookHeader header = model.header();
@@ -348,6 +387,9 @@ TEST_F(FieldBookWindowTest, AnEmptyDut1IsTakenFromTheTableAndShown) {
   EXPECT_TRUE(
       ResultsText(*window).contains(QStringLiteral("DUT1 %1 秒、極運動 x ").arg(taken, 0, 'f', 4)));
 
+  dut1->setText(QStringLiteral("-1.5"));  // beyond the table's limits: refused
+  emit dut1->editingFinished();
+  EXPECT_FALSE(model->book().station.dut1);
   dut1->setText(QStringLiteral("0.2"));
   emit dut1->editingFinished();
   EXPECT_EQ(model->book().station.dut1, 0.2);
@@ -650,6 +692,28 @@ TEST_F(FieldBookWindowTest, HelpFindsTheInstalledPage) {
   EXPECT_EQ(QFileInfo(services->opened[0].toLocalFile()).canonicalFilePath(),
             QFileInfo(page).canonicalFilePath());
   EXPECT_EQ(services->opened[0].fragment(), QStringLiteral("fieldbook"));
+}
+
+// When the desktop cannot show the page, the program's own viewer shows it, at the section.
+TEST_F(FieldBookWindowTest, HelpFallsBackToTheProgramsOwnViewer) {
+  services->desktopOpens = false;
+  window->action("helpContents")->trigger();
+  ASSERT_EQ(services->opened.size(), 1);
+  EXPECT_EQ(services->viewed, services->opened);
+  EXPECT_EQ(services->viewed[0].fragment(), QStringLiteral("fieldbook"));
+  EXPECT_TRUE(services->errors.isEmpty());
+}
+
+TEST_F(FieldBookWindowTest, HelpSaysSoWhenThereIsNoPage) {
+  QTemporaryDir empty;
+  services->programDirectory = empty.filePath(QStringLiteral("bin"));
+  const QString working = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(empty.path()));
+  window->action("helpContents")->trigger();
+  QDir::setCurrent(working);
+  EXPECT_TRUE(services->opened.isEmpty());
+  ASSERT_EQ(services->errors.size(), 1);
+  EXPECT_TRUE(services->errors[0].contains(QStringLiteral("help/help.htm")));
 }
 
 }  // namespace

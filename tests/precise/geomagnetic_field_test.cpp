@@ -9,6 +9,7 @@
 
 #include "magnetic_declination.h"
 #include "reference_table.h"
+#include "station_quantities.h"
 
 namespace azimira {
 namespace {
@@ -74,11 +75,23 @@ TEST(ComputeIgrfDeclination, FlagsDatesOutsideTheDefinitiveModel) {
   }
 }
 
-TEST(ComputeIgrfDeclination, RejectsWhatItCannotTake) {
+TEST(ComputeIgrfDeclination, RejectsWhatItCannotTakeNamingTheQuantity) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_THROW(ComputeIgrfDeclination(91, 139, 2025), std::invalid_argument);
-  EXPECT_THROW(ComputeIgrfDeclination(35, nan, 2025), std::invalid_argument);
-  EXPECT_THROW(ComputeIgrfDeclination(35, 139, nan), std::invalid_argument);
+  const struct {
+    double latitude, longitude, year;
+    Quantity quantity;
+  } rows[] = {{91, 139, 2025, Quantity::kLatitude},
+              {nan, 139, 2025, Quantity::kLatitude},
+              {35, nan, 2025, Quantity::kLongitude},
+              {35, 139, nan, Quantity::kDate}};
+  for (const auto& row : rows) {
+    try {
+      ComputeIgrfDeclination(row.latitude, row.longitude, row.year);
+      ADD_FAILURE() << "accepted " << row.latitude << ", " << row.longitude << ", " << row.year;
+    } catch (const RefusedInput& refusal) {
+      EXPECT_EQ(refusal.quantity(), row.quantity) << refusal.what();
+    }
+  }
 }
 
 }  // namespace

@@ -59,5 +59,60 @@ TEST(ComputeGridPosition, AgreesWithProjInEveryZone) {
   proj_context_destroy(context);
 }
 
+// The zone's domain, 35° of arc from its central meridian: inside it the grid agrees with
+// PROJ out to the edge, over the pole too; outside it is refused, and so is every site
+// PROJ refuses ("point outside of projection domain").
+TEST(ComputeGridPosition, DomainHoldsWhatProjComputesAndRefusesWhatItRefuses) {
+  PJ_CONTEXT* context = proj_context_create();
+  ASSERT_NE(context, nullptr);
+  ProjObject transform(proj_create_crs_to_crs(context, "EPSG:6668", "EPSG:6669", nullptr));
+  ASSERT_TRUE(transform);
+  const struct {
+    const char* name;
+    double latitude;
+    double longitude;
+    bool inside;
+  } sites[] = {
+      {"34.9° east on the equator", 0, 129.5 + 34.9, true},
+      {"35.1° east on the equator", 0, 129.5 + 35.1, false},
+      {"35° of arc at 60° N", 60, 129.5 + 89.9, true},
+      {"beyond at 50° N", 50, 129.5 + 89.9, false},
+      {"over the pole", 89.9, 129.5 + 179.5, true},
+      {"far side, 40° from the pole", 50, 129.5 + 120, false},
+      {"the singular point", 0, 39.5, false},
+      {"near the singular point", 0, 40, false},
+      {"a hair off the equator", 1e-7, 39.5, false},
+      {"the zone's own antimeridian", 0, 129.5 - 180, false},
+  };
+  for (const auto& site : sites) {
+    SCOPED_TRACE(site.name);
+    const PJ_COORD xy =
+        proj_trans(transform.get(), PJ_FWD, proj_coord(site.latitude, site.longitude, 0, 0));
+    const bool projComputes = std::isfinite(xy.v[0]) && std::isfinite(xy.v[1]);
+    if (!site.inside) {
+      EXPECT_THROW(ComputeGridPosition(1, site.latitude, site.longitude), RefusedInput);
+      continue;
+    }
+    ASSERT_TRUE(projComputes);
+    const GridPosition p = ComputeGridPosition(1, site.latitude, site.longitude);
+    EXPECT_NEAR(p.x, xy.v[0], 1e-4);
+    EXPECT_NEAR(p.y, xy.v[1], 1e-4);
+  }
+  // Every site PROJ refuses on a world grid is refused here.
+  int refusedByProj = 0;
+  for (double latitude = -88; latitude <= 88; latitude += 8) {
+    for (double longitude = -180; longitude < 180; longitude += 7.5) {
+      const PJ_COORD xy =
+          proj_trans(transform.get(), PJ_FWD, proj_coord(latitude, longitude, 0, 0));
+      if (std::isfinite(xy.v[0]) && std::isfinite(xy.v[1])) continue;
+      ++refusedByProj;
+      EXPECT_THROW(ComputeGridPosition(1, latitude, longitude), RefusedInput)
+          << latitude << ", " << longitude;
+    }
+  }
+  EXPECT_GT(refusedByProj, 0);
+  proj_context_destroy(context);
+}
+
 }  // namespace
 }  // namespace azimira

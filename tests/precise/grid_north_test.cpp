@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <stdexcept>
 
 namespace azimira {
 namespace {
@@ -27,13 +26,43 @@ TEST(ComputeGridPosition, WorkedFiguresAndSigns) {
   EXPECT_GT(ComputeGridPosition(11, 43.5, 139.9).trueNorthDirection, 0);
 }
 
+// Each refusal names the quantity refused, which callers place at their option or column.
 TEST(ComputeGridPosition, RejectsWhatItCannotTake) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  EXPECT_THROW(ComputeGridPosition(0, 36, 140), std::invalid_argument);
-  EXPECT_THROW(ComputeGridPosition(20, 36, 140), std::invalid_argument);
-  EXPECT_THROW(ComputeGridPosition(9, nan, 140), std::invalid_argument);
-  EXPECT_THROW(ComputeGridPosition(9, 36, nan), std::invalid_argument);
-  EXPECT_THROW(ComputeGridPosition(9, -90.5, 140), std::invalid_argument);
+  const struct {
+    const char* name;
+    int zone;
+    double latitude, longitude;
+    Quantity quantity;
+  } rows[] = {
+      {"zone 0", 0, 36, 140, Quantity::kZone},
+      {"zone 20", 20, 36, 140, Quantity::kZone},
+      {"latitude not a number", 9, nan, 140, Quantity::kLatitude},
+      {"longitude not a number", 9, 36, nan, Quantity::kLongitude},
+      {"latitude beyond the pole", 9, -90.5, 140, Quantity::kLatitude},
+      {"site outside the zone's domain", 9, 0, -130 - 10.0 / 60, Quantity::kZone},
+  };
+  for (const auto& row : rows) {
+    try {
+      ComputeGridPosition(row.zone, row.latitude, row.longitude);
+      ADD_FAILURE() << row.name << ": accepted";
+    } catch (const RefusedInput& refusal) {
+      EXPECT_EQ(refusal.quantity(), row.quantity) << row.name << ": " << refusal.what();
+    }
+  }
+}
+
+// The distance from the zone's central meridian (zone IX, 139°50′ E): across the meridian
+// within 90° of longitude, to the nearer pole beyond.
+TEST(DistanceFromZoneMeridian, IsTheArcToTheHalfMeridian) {
+  const double origin = 139 + 50.0 / 60;
+  EXPECT_NEAR(*DistanceFromZoneMeridian(9, 36, origin), 0, 1e-12);
+  EXPECT_NEAR(*DistanceFromZoneMeridian(9, 0, origin + 35), 35, 1e-12);
+  EXPECT_NEAR(*DistanceFromZoneMeridian(9, 0, origin - 35 + 360), 35, 1e-9);
+  // On a sphere, cos 60° sin 90° = 1/2: 30° of arc.
+  EXPECT_NEAR(*DistanceFromZoneMeridian(9, 60, origin + 90), 30, 1e-12);
+  EXPECT_NEAR(*DistanceFromZoneMeridian(9, -70, origin + 150), 20, 1e-12);
+  EXPECT_FALSE(DistanceFromZoneMeridian(0, 36, 140));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
                                             end: DUT1 0 and no polar motion, as the program)
                                 dut1        the same with DUT1 given (the pole still from the
                                             table)
+                              (dut1 is the DUT1 given, empty for the table's; ut1_utc the
+                              UT1 - UTC astropy took)
                                 refraction  the same with standard refraction
                                 leap        one instant in a leap second
   earth_orientation_reference.csv
@@ -141,11 +143,12 @@ def observe_utc(group, utc_text, fields, offset, lat, lon, height, dut1, refract
                                            ellipsoid="WGS84")
     t = Time(utc_text, scale="utc", format="isot")
     if dut1 is not None:
-        t.delta_ut1_utc = dut1
+        ut1_utc = dut1
     else:
         value, status = TABLE.ut1_utc(t, return_status=True)
         outside = status in (iers.TIME_BEFORE_IERS_RANGE, iers.TIME_BEYOND_IERS_RANGE)
-        t.delta_ut1_utc = 0.0 if outside else value.to_value(u.s)
+        ut1_utc = 0.0 if outside else float(value.to_value(u.s))
+    t.delta_ut1_utc = ut1_utc
     sun = get_sun(t)
     if refraction:
         frame = AltAz(obstime=t, location=location, pressure=1013.25 * u.hPa,
@@ -159,7 +162,7 @@ def observe_utc(group, utc_text, fields, offset, lat, lon, height, dut1, refract
     year, month, day, hour, minute, second = fields
     return [group, year, month, day, hour, minute, "%.3f" % second, "%g" % offset,
             "%.6f" % lat, "%.6f" % lon, "%.1f" % height, "" if dut1 is None else "%.3f" % dut1,
-            "standard" if refraction else "none", "%.9f" % seen.az.to_value(u.deg),
+            "%.7f" % ut1_utc, "standard" if refraction else "none", "%.9f" % seen.az.to_value(u.deg),
             "%.9f" % altitude]
 
 
@@ -319,8 +322,8 @@ def main():
     with open(os.path.join(HERE, "precise_sun_reference.csv"), "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
         w.writerow(["group", "year", "month", "day", "hour", "minute", "second", "utc_offset",
-                    "latitude", "longitude", "height", "dut1", "refraction", "azimuth",
-                    "altitude"])
+                    "latitude", "longitude", "height", "dut1", "ut1_utc", "refraction",
+                    "azimuth", "altitude"])
         w.writerows(sun)
     with open(os.path.join(HERE, "igrf14_reference.csv"), "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")

@@ -39,12 +39,15 @@ double AzimuthDifference(double a, double b) {
   return d;
 }
 
-// Every row of the astropy table within 0.05" in azimuth (scaled by cos h, the sky distance)
-// and in altitude: instants 1976 to the end of the IERS table anywhere on Earth up to
-// 3,000 m, and sites across Japan 1990-2040 (past the table: DUT1 0, no polar motion), some
-// with DUT1 given, some with standard refraction, one in a leap second; the sun at least 3
-// degrees up. Astropy takes the Earth orientation from the same IERS table.
-TEST(ComputePreciseSun, AgreesWithAstropy) {
+// Every row of the astropy table in azimuth (scaled by cos h, the sky distance) and in
+// altitude within 0.015″, a little above the worst case of 0.011″ that the program states
+// (0.05″ is its promise), and within 0.0065″ RMS over the table, where it states 0.005″:
+// instants 1976 to the end of the IERS table anywhere on Earth up to 3,000 m, and sites
+// across Japan 1990-2040 (past the table: DUT1 0, no polar motion), some with DUT1 given,
+// some with standard refraction, one in a leap second; the sun at least 3 degrees up. Astropy
+// takes the Earth orientation from the same IERS table.
+TEST(ComputePreciseSun, AgreesWithAstropyAsDocumented) {
+  constexpr double kWorst = 0.015, kRms = 0.0065;  // arc seconds
   const testing::ReferenceTable table("precise_sun_reference.csv");
   ASSERT_GT(table.size(), 700u);
   struct Spread {
@@ -72,8 +75,8 @@ TEST(ComputePreciseSun, AgreesWithAstropy) {
     const double dA = AzimuthDifference(p.azimuth, table.Number(row, "azimuth")) *
                       std::cos(h * kPi / 180) / kArcsecond;
     const double dh = (p.altitude - h) / kArcsecond;
-    EXPECT_LE(std::fabs(dA), 0.05) << "row " << row + 2 << ": azimuth off by " << dA << "″";
-    EXPECT_LE(std::fabs(dh), 0.05) << "row " << row + 2 << ": altitude off by " << dh << "″";
+    EXPECT_LE(std::fabs(dA), kWorst) << "row " << row + 2 << ": azimuth off by " << dA << "″";
+    EXPECT_LE(std::fabs(dh), kWorst) << "row " << row + 2 << ": altitude off by " << dh << "″";
     EXPECT_GE(p.azimuth, 0);
     EXPECT_LT(p.azimuth, 360);
     for (const std::string& group : {table.Text(row, "group"), std::string("all")}) {
@@ -92,6 +95,8 @@ TEST(ComputePreciseSun, AgreesWithAstropy) {
         group.c_str(), spread.count, std::sqrt(spread.sumSquares / spread.count), spread.worst,
         std::sqrt(up.sumSquares / up.count), up.worst);
   }
+  EXPECT_LE(std::sqrt(azimuth["all"].sumSquares / azimuth["all"].count), kRms);
+  EXPECT_LE(std::sqrt(altitude["all"].sumSquares / altitude["all"].count), kRms);
 }
 
 // The angle between two places on the sky, arc seconds.
@@ -245,33 +250,48 @@ TEST(ComputePreciseSun, SemiDiameterAndDistanceFollowTheSeason) {
   EXPECT_NEAR(aphelion.semiDiameter * 60, 15.73, 0.02);
 }
 
+// Each refusal names the quantity refused (the message names it too), from the station
+// table's limits.
 TEST(ComputePreciseSun, RejectsWhatItCannotTake) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
     const char* name;
     void (*spoil)(PreciseObservation&);
+    Quantity quantity;
     const char* message;
   };
   const Case cases[] = {
-      {"month 13", [](PreciseObservation& o) { o.month = 13; }, "month"},
-      {"30 February", [](PreciseObservation& o) { o.month = 2, o.day = 30; }, "day"},
-      {"hour 24", [](PreciseObservation& o) { o.hour = 24; }, "hour"},
-      {"minute 60", [](PreciseObservation& o) { o.minute = 60; }, "minute"},
-      {"second 60 on no leap day", [](PreciseObservation& o) { o.second = 60; }, "leap"},
-      {"negative second", [](PreciseObservation& o) { o.second = -0.5; }, "second"},
-      {"latitude 91", [](PreciseObservation& o) { o.latitude = 91; }, "latitude"},
-      {"longitude not a number", [](PreciseObservation& o) { o.longitude = nan; }, "longitude"},
-      {"height not a number", [](PreciseObservation& o) { o.height = nan; }, "height"},
-      {"height in space", [](PreciseObservation& o) { o.height = 1e15; }, "height"},
-      {"height below the ground", [](PreciseObservation& o) { o.height = -1001; }, "height"},
-      {"DUT1 of 2 s", [](PreciseObservation& o) { o.dut1 = 2; }, "DUT1"},
-      {"offset of 25 h", [](PreciseObservation& o) { o.utcOffsetHours = 25; }, "offset"},
+      {"month 13", [](PreciseObservation& o) { o.month = 13; }, Quantity::kDate, "month"},
+      {"30 February", [](PreciseObservation& o) { o.month = 2, o.day = 30; }, Quantity::kDate,
+       "day"},
+      {"hour 24", [](PreciseObservation& o) { o.hour = 24; }, Quantity::kClockTime, "hour"},
+      {"minute 60", [](PreciseObservation& o) { o.minute = 60; }, Quantity::kClockTime, "minute"},
+      {"second 60 on no leap day", [](PreciseObservation& o) { o.second = 60; },
+       Quantity::kClockTime, "leap"},
+      {"negative second", [](PreciseObservation& o) { o.second = -0.5; }, Quantity::kClockTime,
+       "second"},
+      {"latitude 91", [](PreciseObservation& o) { o.latitude = 91; }, Quantity::kLatitude,
+       "latitude"},
+      {"longitude not a number", [](PreciseObservation& o) { o.longitude = nan; },
+       Quantity::kLongitude, "longitude"},
+      {"height not a number", [](PreciseObservation& o) { o.height = nan; }, Quantity::kHeight,
+       "height"},
+      {"height in space", [](PreciseObservation& o) { o.height = 1e15; }, Quantity::kHeight,
+       "height"},
+      {"height below the ground", [](PreciseObservation& o) { o.height = -1001; },
+       Quantity::kHeight, "height"},
+      {"DUT1 of 2 s", [](PreciseObservation& o) { o.dut1 = 2; }, Quantity::kDut1, "DUT1"},
+      {"offset of 15 h", [](PreciseObservation& o) { o.utcOffsetHours = 15; }, Quantity::kUtcOffset,
+       "offset"},
       {"negative pressure",
        [](PreciseObservation& o) { o.refraction = Refraction::Standard, o.pressure = -1; },
-       "pressure"},
+       Quantity::kPressure, "pressure"},
+      {"air hotter than any measured",
+       [](PreciseObservation& o) { o.refraction = Refraction::Standard, o.temperature = 71; },
+       Quantity::kTemperature, "temperature"},
       {"humidity above 1",
        [](PreciseObservation& o) { o.refraction = Refraction::Standard, o.relativeHumidity = 2; },
-       "humidity"},
+       Quantity::kRelativeHumidity, "humidity"},
   };
   for (const Case& c : cases) {
     PreciseObservation o = Tokyo();
@@ -280,6 +300,7 @@ TEST(ComputePreciseSun, RejectsWhatItCannotTake) {
       ComputePreciseSun(o);
       ADD_FAILURE() << c.name << ": accepted";
     } catch (const PreciseInputError& error) {
+      EXPECT_EQ(error.quantity(), c.quantity) << c.name;
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
           << c.name << ": " << error.what();
     }

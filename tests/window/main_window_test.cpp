@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -65,13 +66,11 @@ class RecordingServices : public WindowServices {
   void ShowError(QWidget*, const QString& title, const QString& message) override {
     errors.push_back({title, message});
   }
-  bool OpenLocalFile(QWidget*, const QString& absolutePath) override {
-    opened.push_back(absolutePath);
+  bool OpenLocalPage(QWidget*, const QUrl& page) override {
+    opened.push_back(page.toLocalFile());
     return desktopOpens;
   }
-  void ShowPageViewer(QWidget*, const QString& absolutePath) override {
-    viewed.push_back(absolutePath);
-  }
+  void ShowPageViewer(QWidget*, const QUrl& page) override { viewed.push_back(page.toLocalFile()); }
   std::optional<OsVersion> WindowsVersion() override { return version; }
   QString ProgramDirectory() override { return programDirectory; }
 
@@ -964,6 +963,22 @@ TEST(PageViewer, ShowsTheHelpPageWithItsPictures) {
     SCOPED_TRACE(picture);
     EXPECT_TRUE(PictureShown(viewer, QString::fromLatin1(picture))) << "picture not shown";
   }
+}
+
+// The viewer the desktop services show opens the page at the anchor of its address.
+TEST(PageViewer, OpensAtTheAnchorAskedFor) {
+  QUrl page = QUrl::fromLocalFile(QStringLiteral(AZIMIRA_HELP_BUILD_DIR "/help.htm"));
+  QWidget owner;
+  DesktopServices desktop;
+  desktop.ShowPageViewer(&owner, page);
+  auto* viewer = owner.findChild<QTextBrowser*>();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->verticalScrollBar()->value(), 0);
+  page.setFragment(QStringLiteral("fieldbook"));
+  desktop.ShowPageViewer(&owner, page);
+  EXPECT_EQ(owner.findChildren<QTextBrowser*>().size(), 1);
+  EXPECT_GT(viewer->verticalScrollBar()->value(), 0);
+  viewer->close();
 }
 
 // A picture the viewer cannot draw from its SVG file is drawn from the PNG copy beside it.

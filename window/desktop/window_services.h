@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
-// What the window asks of the desktop: the modal error box, opening a local file with the
-// default viewer (or, when the desktop cannot, the program's own page viewer), the
-// operating-system version and the program's folder. Behind an interface
-// so the window can be driven in tests without modal dialogs or a browser.
+// What the programs' windows ask of the desktop: the modal error box, opening a local page
+// with the default viewer (or, when the desktop cannot, the program's own page viewer), the
+// operating-system version and the program's folder. Behind an interface so that the
+// windows can be driven in tests without modal dialogs or a browser; the field book's
+// window adds its own dialogs to it (FieldBookServices).
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <memory>
 #include <optional>
 
-#include "platform/os_version.h"
+#include "os_version.h"
 
 class QMessageBox;
 class QTextBrowser;
@@ -22,12 +24,13 @@ class WindowServices {
   virtual ~WindowServices() = default;
   // Shows a failure to the user and returns once it has been acknowledged.
   virtual void ShowError(QWidget* owner, const QString& title, const QString& message) = 0;
-  // Asks the desktop to open an existing local file (absolute path) in its default viewer.
-  // Returns false when the desktop could not (no viewer, or the request was refused).
-  virtual bool OpenLocalFile(QWidget* owner, const QString& absolutePath) = 0;
-  // Shows a local HTML page (absolute path) in the program's own viewer window, without
-  // waiting for it to be closed.
-  virtual void ShowPageViewer(QWidget* owner, const QString& absolutePath) = 0;
+  // Asks the desktop to open an existing local page (a file URL of an absolute path, with an
+  // anchor or none) in its default viewer. Returns false when the desktop could not (no
+  // viewer, or the request was refused). The Windows shell opens the file at its top.
+  virtual bool OpenLocalPage(QWidget* owner, const QUrl& page) = 0;
+  // Shows a local HTML page (a file URL as above) in the program's own viewer window, at
+  // its anchor, without waiting for it to be closed.
+  virtual void ShowPageViewer(QWidget* owner, const QUrl& page) = 0;
   virtual std::optional<OsVersion> WindowsVersion() = 0;
   // The folder holding the running executable.
   virtual QString ProgramDirectory() = 0;
@@ -37,8 +40,8 @@ class WindowServices {
 class DesktopServices : public WindowServices {
  public:
   void ShowError(QWidget* owner, const QString& title, const QString& message) override;
-  bool OpenLocalFile(QWidget* owner, const QString& absolutePath) override;
-  void ShowPageViewer(QWidget* owner, const QString& absolutePath) override;
+  bool OpenLocalPage(QWidget* owner, const QUrl& page) override;
+  void ShowPageViewer(QWidget* owner, const QUrl& page) override;
   std::optional<OsVersion> WindowsVersion() override;
   QString ProgramDirectory() override;
 };

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #ifdef _WIN32
-#include "platform/shell_open.h"
+#include "shell_open.h"
 #endif
 
 namespace azimira {
@@ -46,29 +46,33 @@ bool DesktopHasPageViewer() {
 
 }  // namespace
 
-bool DesktopServices::OpenLocalFile(QWidget* owner, const QString& absolutePath) {
+bool DesktopServices::OpenLocalPage(QWidget* owner, const QUrl& page) {
 #ifdef _WIN32
+  // The shell opens a file by its path, which has no place for an anchor.
   return ShellOpenFile(owner ? reinterpret_cast<void*>(owner->winId()) : nullptr,
-                       absolutePath.toStdWString());
+                       page.toLocalFile().toStdWString());
 #else
   static_cast<void>(owner);
   if (!DesktopHasPageViewer()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+  return QDesktopServices::openUrl(page);
 #endif
 }
 
-void DesktopServices::ShowPageViewer(QWidget* owner, const QString& absolutePath) {
-  // One viewer at a time: a second request brings it to the front at the page's start.
+void DesktopServices::ShowPageViewer(QWidget* owner, const QUrl& page) {
+  // One viewer at a time: a second request brings it to the front at the page's start, or
+  // at the anchor asked for.
   static QPointer<QTextBrowser> viewer;
+  const QString path = page.toLocalFile();
   if (!viewer || viewer->parentWidget() != owner) {
     if (viewer) viewer->close();
-    viewer = MakePageViewer(owner, absolutePath);
+    viewer = MakePageViewer(owner, path);
   } else {
-    viewer->setSource(QUrl::fromLocalFile(absolutePath));
+    viewer->setSource(QUrl::fromLocalFile(path));
   }
   viewer->show();
   viewer->raise();
   viewer->activateWindow();
+  if (page.hasFragment()) viewer->scrollToAnchor(page.fragment());
 }
 
 namespace {
