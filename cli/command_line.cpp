@@ -244,8 +244,8 @@ std::vector<CLI::Option*> AddOptions(CLI::App& app, Options& o) {
                  "UT1 - UTC, seconds (precise; default: from the Earth orientation table)")
       ->type_name("SECONDS");
   app.add_option("--earth-orientation", o.earthOrientation,
-                 "a newer IERS table of UT1 - UTC and polar motion (finals2000A.all, finals.all "
-                 "or finals2000A.data) in place of the built-in one (precise)")
+                 "a newer IERS table of UT1 - UTC and polar motion, finals2000A.all or the like "
+                 "(precise)")
       ->type_name("FILE");
   app.add_option("--height", o.height, "site height above the ellipsoid (precise; default 0)")
       ->type_name("METRES");
