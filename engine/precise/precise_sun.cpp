@@ -20,19 +20,26 @@ constexpr double kSolarRadiusAu = 695700.0 / (ERFA_DAU / 1000.0);
 // Wavelength for the refraction constants, micrometres (visible light).
 constexpr double kWavelength = 0.55;
 
-// Refuses the observation for its quantity (none: the computation itself).
-void Require(bool condition, std::optional<Quantity> quantity, const std::string& message) {
-  if (!condition) throw PreciseInputError(quantity, message);
+// Refuses the observation for its quantity (none: the computation itself). The messages are
+// written only for a refusal: an observation taken costs no text.
+[[noreturn]] void Refuse(std::optional<Quantity> quantity, const std::string& message) {
+  throw PreciseInputError(quantity, message);
+}
+
+void Require(bool condition, std::optional<Quantity> quantity, const char* message) {
+  if (!condition) Refuse(quantity, message);
 }
 
 void RequireFinite(double value, Quantity quantity) {
-  Require(std::isfinite(value), quantity,
-          std::string(QuantityName(quantity)) + " is not a finite number");
+  if (!std::isfinite(value)) {
+    Refuse(quantity, std::string(QuantityName(quantity)) + " is not a finite number");
+  }
 }
 
 void RequireWithin(double value, Quantity quantity) {
-  Require(IsWithinLimits(quantity, value), quantity,
-          std::string(QuantityName(quantity)) + " is not " + LimitsText(quantity));
+  if (!IsWithinLimits(quantity, value)) {
+    Refuse(quantity, std::string(QuantityName(quantity)) + " is not " + LimitsText(quantity));
+  }
 }
 
 // The observation's UTC as ERFA's two-part quasi Julian date (leap seconds in their day).
@@ -42,12 +49,13 @@ void UtcOf(const PreciseObservation& o, double& utc1, double& utc2) {
   const int calendar = eraCal2jd(o.year, o.month, o.day, &mjd0, &mjd);
   const Quantity date = Quantity::kDate;
   const Quantity time = Quantity::kClockTime;
-  Require(calendar != -1, date, "year " + std::to_string(o.year) + " is outside the calendar");
-  Require(calendar != -2, date, "month " + std::to_string(o.month) + " is not 1 to 12");
-  Require(calendar != -3, date, "day " + std::to_string(o.day) + " is not a day of that month");
-  Require(o.hour >= 0 && o.hour <= 23, time, "hour " + std::to_string(o.hour) + " is not 0 to 23");
-  Require(o.minute >= 0 && o.minute <= 59, time,
-          "minute " + std::to_string(o.minute) + " is not 0 to 59");
+  if (calendar == -1) Refuse(date, "year " + std::to_string(o.year) + " is outside the calendar");
+  if (calendar == -2) Refuse(date, "month " + std::to_string(o.month) + " is not 1 to 12");
+  if (calendar == -3) Refuse(date, "day " + std::to_string(o.day) + " is not a day of that month");
+  if (o.hour < 0 || o.hour > 23) Refuse(time, "hour " + std::to_string(o.hour) + " is not 0 to 23");
+  if (o.minute < 0 || o.minute > 59) {
+    Refuse(time, "minute " + std::to_string(o.minute) + " is not 0 to 59");
+  }
   Require(std::isfinite(o.second), time, "second is not a finite number");
   Require(o.second >= 0 && o.second < 61, time, "second is not from 0 to below 61");
   RequireWithin(o.utcOffsetHours, Quantity::kUtcOffset);
