@@ -16,6 +16,8 @@ PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds) {
   r.latitude = book.station.latitude;
   r.longitude = book.station.longitude;
   r.conditions.height = book.station.height;
+  // DUT1 as the book gives it, or else from the built-in Earth orientation table: a newer
+  // table would move the plan by far less than it shows.
   r.conditions.dut1 = book.station.dut1;
   r.conditions.refraction = Refraction::Standard;
   r.conditions.pressure = book.station.pressure;
