@@ -27,6 +27,7 @@
 #include "exit_status.h"
 #include "observation.h"
 #include "output_columns.h"
+#include "plan.h"
 #include "report.h"
 #include "station_quantities.h"
 
@@ -86,6 +87,21 @@ constexpr const char* kFooter =
     "--format json (one observation): one JSON object with the batch columns as keys; the\n"
     "readings and the message are texts (\"\" when not computed), the *_deg values numbers\n"
     "(null when not computed), notes an array of codes.\n"
+    "\n"
+    "Plan: --plan --date D --lat L --lon L [--height H] prints, from sunrise to sunset (or\n"
+    "--from to --to, JST) every --step minutes, where the sun stands and what one face pair\n"
+    "(the mean of a face-left and a face-right pointing) would cost. CSV with the header\n"
+    "  time,azimuth_deg,altitude_deg,azimuth_rate_arcsec_per_s,\n"
+    "  sigma_pair_arcsec,sigma_time_arcsec,sigma_pointing_arcsec,\n"
+    "  sigma_level_arcsec,sigma_position_arcsec,recommended\n"
+    "or with --format json one object a line with these keys. The sun is the precise one, its\n"
+    "altitude as seen (standard refraction unless --refraction none). sigma_pair is the\n"
+    "standard deviation of the pair's bearing, the four shares adding in quadrature: timing\n"
+    "(--sigma-time seconds times the azimuth's rate) and pointing on the sun (--sigma-pointing,\n"
+    "over cos h) and on the reference point (--sigma-reference) average over the two faces;\n"
+    "the tilt of the vertical axis (--sigma-level times tan h) and the station's latitude and\n"
+    "longitude (--sigma-position each) do not. A row is recommended (yes) with the sun at\n"
+    "least 10 degrees high and sigma_pair at most --threshold arc seconds (default 10).\n"
     "\n"
     "Warnings never change a result. With one observation they go to standard error as\n"
     "\"azimira-cli: warning: ...\"; in a batch the notes column holds their codes, separated\n"
@@ -207,6 +223,8 @@ struct Options {
   std::optional<std::string> temperature;
   std::optional<std::string> declinationModel;
   std::optional<std::string> zone;
+  PlanArguments plan;
+  std::vector<std::string> planOnly;  // the options only a plan takes
 };
 
 // The options, one table: each observation option is excluded from --batch. Returns the
@@ -265,6 +283,7 @@ std::vector<CLI::Option*> AddOptions(CLI::App& app, Options& o) {
                  "plane rectangular zone 1 to 19 (JGD2011): grid position, 真北方向角 and the "
                  "reference point's grid bearing")
       ->type_name("1..19");
+  o.planOnly = AddPlanOptions(app, o.plan);
   return observation;
 }
 
@@ -371,7 +390,10 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
   settings.named = o.ephemeris || o.dut1 || o.earthOrientation || o.height || o.refraction ||
                    o.pressure || o.temperature || o.declinationModel || o.zone;
   if (o.ephemeris == "precise") settings.ephemeris = EphemerisKind::Precise;
-  if (o.refraction == "standard") settings.precise.refraction = Refraction::Standard;
+  if (o.refraction) {
+    settings.precise.refraction =
+        *o.refraction == "standard" ? Refraction::Standard : Refraction::None;
+  }
   if (o.declinationModel == "igrf14") settings.declinationModel = DeclinationModel::Igrf14;
   const std::pair<const char*, const std::optional<std::string>*> precise[] = {
       {"--dut1", &o.dut1},
@@ -500,6 +522,40 @@ void TakeNow(const Options& o, const ModelSettings& settings,
   }
 }
 
+// The options that do not go with --plan, or that only go with it: the first such, as a
+// usage error.
+std::optional<SettingsError> CheckPlanOptions(const Options& o) {
+  if (!o.plan.plan) {
+    const std::optional<std::string>* planOnly[] = {
+        &o.plan.target,        &o.plan.step,          &o.plan.from,           &o.plan.to,
+        &o.plan.sigmaTime,     &o.plan.sigmaPointing, &o.plan.sigmaReference, &o.plan.sigmaLevel,
+        &o.plan.sigmaPosition, &o.plan.threshold};
+    for (std::size_t i = 0; i < std::size(planOnly); ++i) {
+      if (*planOnly[i]) return SettingsError{o.planOnly[i], "is for --plan"};
+    }
+    return std::nullopt;
+  }
+  const std::pair<const char*, bool> notForPlan[] = {
+      {"--batch", o.batch.has_value()},
+      {"--time", o.time.has_value()},
+      {"--ref", o.angles[2].has_value()},
+      {"--declination", o.declination},
+      {"--declination-model", o.declinationModel.has_value()},
+      {"--zone", o.zone.has_value()},
+  };
+  for (const auto& [name, given] : notForPlan) {
+    if (given) {
+      return SettingsError{name, std::string_view(name) == "--time"
+                                     ? "is for one observation; a plan takes --from and --to"
+                                     : "is not for --plan"};
+    }
+  }
+  if (o.ephemeris == "builtin") {
+    return SettingsError{"--ephemeris", "'builtin' is not for --plan, which takes the precise sun"};
+  }
+  return std::nullopt;
+}
+
 int SingleObservation(const Options& o, const ModelSettings& settings, Io& io,
                       std::chrono::system_clock::time_point now) {
   static constexpr const char* kRequired[] = {"--lat", "--lon", "--date", "--time"};
@@ -606,13 +662,25 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& 
   if (options.version) {
     return WriteOut(io, std::string(kProgramName) + " " + kProgramVersion + "\n");
   }
+  if (const std::optional<SettingsError> error = CheckPlanOptions(options)) {
+    return UsageError(io, error->place, error->reason);
+  }
   ModelSettings settings;
+  if (options.plan.plan) {
+    // A plan is on the precise sun, at the altitude as seen unless --refraction none.
+    settings.ephemeris = EphemerisKind::Precise;
+    settings.precise.refraction = Refraction::Standard;
+  }
   if (const std::optional<SettingsError> error = ReadSettings(options, settings)) {
     return UsageError(io, error->place, error->reason);
   }
   if (settings.ephemeris == EphemerisKind::Precise &&
       !ReadEarthOrientation(options, settings, io)) {
     return kExitUsage;
+  }
+  if (options.plan.plan) {
+    return RunPlan({options.date, options.angles[0], options.angles[1], options.format},
+                   options.plan, settings, io.out, io.err, now);
   }
   if (options.batch) return Batch(options, settings, io);
   return SingleObservation(options, settings, io, now);
