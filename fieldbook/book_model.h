@@ -78,6 +78,8 @@ class BookModel : public QAbstractTableModel {
 
   // A new or opened book: replaces everything and forgets the undo history.
   void resetBook(const FieldBook& book);
+  // Reduces the book again, as after another Earth orientation table; no edit.
+  void reduceAgain() { recompute(); }
 
   // The row a new pointing starts as after `row` (the last row when none): a draft on the
   // other face with the same target, the target reading proposed 180° on, no time and no sun

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "entry_text.h"
+#include "number_text.h"
 #include "zone_numerals.h"
 
 namespace azimira::fieldbook {
@@ -42,6 +43,10 @@ QString DmsText(double degrees, int decimals) {
 
 QString EntryText(double value) {
   return QString::fromStdString(TypographicMinus(FormatEntry(value)));
+}
+
+QString FixedNumberText(double value, int decimals) {
+  return QString::fromStdString(TypographicMinus(FixedText(value, decimals)));
 }
 
 QString SignedSecondsText(double seconds) {
@@ -141,20 +146,22 @@ QString PointingProblemText(const FieldBook& book, const Pointing& p, const Poin
     case PointingStatus::Refused:
       break;
   }
-  if (!r.refusedQuantity) {
-    return Text::tr("The sun's place could not be computed for these values.");
-  }
-  switch (*r.refusedQuantity) {
+  return RefusalText(r.refusedQuantity,
+                     book.ephemeris == EphemerisChoice::BuiltIn || !PreciseEphemeris());
+}
+
+QString RefusalText(std::optional<Quantity> quantity, bool builtInEphemeris) {
+  if (!quantity) return Text::tr("The sun's place could not be computed for these values.");
+  switch (*quantity) {
     case Quantity::kDate:
-      if (book.ephemeris == EphemerisChoice::BuiltIn || !PreciseEphemeris()) {
+      if (builtInEphemeris) {
         return Text::tr("The built-in ephemeris takes dates from 1900-03-01 to 2100-02-28 (JST).");
       }
       return Text::tr("The date is outside the time scales of the precise ephemeris.");
     case Quantity::kClockTime:
       return Text::tr("The true time is not a valid UTC time.");
     default:
-      return Text::tr("%1 is outside %2.")
-          .arg(QuantityText(*r.refusedQuantity), RangeText(*r.refusedQuantity));
+      return Text::tr("%1 is outside %2.").arg(QuantityText(*quantity), RangeText(*quantity));
   }
 }
 

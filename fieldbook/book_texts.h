@@ -22,6 +22,8 @@ namespace azimira::fieldbook {
 QString DmsText(double degrees, int decimals = 1);
 // A station value as entered (FormatEntry), with the minus sign.
 QString EntryText(double value);
+// A number with `decimals` decimals, a negative one after the minus sign −.
+QString FixedNumberText(double value, int decimals);
 // Arc seconds to one decimal, with a sign: "+12.3″", "−4.0″".
 QString SignedSecondsText(double seconds);
 
@@ -30,6 +32,10 @@ QString QuantityText(Quantity quantity);
 QString RangeText(Quantity quantity);
 // Why a typed station value is not taken: not a number, or outside the quantity's limits.
 QString StationValueRefusal(Quantity quantity, const QString& typed, bool readable);
+
+// Why the sun could not be computed: the quantity an ephemeris refused (nothing: the
+// computation itself failed), with the built-in ephemeris' own dates when it was that one.
+QString RefusalText(std::optional<Quantity> quantity, bool builtInEphemeris);
 
 // Why the pointing was not reduced, for any status but Reduced; an empty text for Reduced.
 QString PointingProblemText(const FieldBook& book, const Pointing& pointing,

@@ -251,7 +251,8 @@ void PaintHeading(PagePainter& page, Pages& pages, const FieldBook& book) {
   pages.y += 2;
 }
 
-// The station in two columns of labelled values, as entered.
+// The station in two columns of labelled values, as entered, and the Earth orientation the
+// precise sun took.
 void PaintStation(PagePainter& page, Pages& pages, const FieldBook& book, const Reduction& r) {
   const Station& s = book.station;
   const double width = pages.width();
@@ -285,14 +286,35 @@ void PaintStation(PagePainter& page, Pages& pages, const FieldBook& book, const 
   field(half, y + row, Text::tr("Instrument"), QString::fromStdString(s.instrument));
   field(half, y + 2 * row, Text::tr("Weather"),
         Text::tr("%1 °C, %2 hPa").arg(Entry(s.temperature), Entry(s.pressure)));
+  const QString offset =
+      (s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) + Entry(s.utcOffsetHours);
+  const QString correction = Entry(s.clockCorrection);
   field(
       half, y + 3 * row, Text::tr("Clock"),
-      Text::tr("UTC%1 h, correction %2 s, DUT1 %3 s")
-          .arg((s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) + Entry(s.utcOffsetHours),
-               Entry(s.clockCorrection), Entry(s.dut1)));
+      s.dut1
+          ? Text::tr("UTC%1 h, correction %2 s, DUT1 %3 s").arg(offset, correction, Entry(*s.dut1))
+          : Text::tr("UTC%1 h, correction %2 s, DUT1 from the table").arg(offset, correction));
   field(half, y + 4 * row, Text::tr("Readings"), ConventionText(s.readings));
   field(half, y + 5 * row, Text::tr("Tolerance"), EntrySeconds(book.toleranceSeconds));
-  pages.y = y + 7 * row + 2;
+  pages.y = y + 7 * row;
+  // The Earth orientation the precise sun took, at the first accepted pointing.
+  if (r.orientation) {
+    const OrientationTaken& o = *r.orientation;
+    const QString part = o.part == OrientationTaken::Part::Observed    ? Text::tr("observed")
+                         : o.part == OrientationTaken::Part::Predicted ? Text::tr("predicted")
+                                                                       : Text::tr("outside");
+    const QString dut1 = o.dut1Given ? Text::tr("DUT1 %1 s (given)").arg(Entry(o.dut1))
+                                     : Text::tr("DUT1 %1 s").arg(FixedNumberText(o.dut1, 4));
+    page.text(0, pages.y, 26, row, Text::tr("Earth orientation"), Qt::AlignLeft | Qt::AlignVCenter,
+              8.5, true);
+    page.text(26, pages.y, width - 26, row,
+              Text::tr("%1 (%2): %3, pole x %4″ y %5″")
+                  .arg(QString::fromStdString(r.earthOrientationTable), part, dut1,
+                       FixedNumberText(o.x, 4), FixedNumberText(o.y, 4)),
+              Qt::AlignLeft | Qt::AlignVCenter, 8.5, false, 5);
+    pages.y += row;
+  }
+  pages.y += 2;
 }
 
 // The three who sign: observer, calculator and checker, each with the name typed and space

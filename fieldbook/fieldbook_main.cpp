@@ -3,6 +3,7 @@
 //   azimira-fieldbook [FILE]                      the window, with FILE opened
 //   azimira-fieldbook --export-pdf OUT.pdf FILE   the calculation book, without a window
 //   azimira-fieldbook --export-csv OUT.csv FILE   the pointings and results as CSV
+//   azimira-fieldbook --export-plan-pdf OUT.pdf FILE   the observation plan, one page
 // An output named "-" is standard output.
 // The exports, --help and --version need no display: they run on the offscreen platform
 // unless one is named. On Windows the program is built for the window subsystem; for
@@ -11,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +21,7 @@
 #include "calculation_book.h"
 #include "fieldbook_window.h"
 #include "parent_console.h"
+#include "plan_view.h"
 #include "translations.h"
 
 namespace {
@@ -83,6 +86,12 @@ struct Options {
                                   "Write the pointings and results of FILE as CSV (\"-\": to "
                                   "standard output)."),
       QStringLiteral("OUT.csv")};
+  QCommandLineOption plan{
+      QStringLiteral("export-plan-pdf"),
+      QCoreApplication::translate("main",
+                                  "Write the observation plan of FILE's station and date as a "
+                                  "one-page PDF (\"-\": to standard output)."),
+      QStringLiteral("OUT.pdf")};
   QStringList files;
 };
 
@@ -97,6 +106,7 @@ void ReadCommandLine(QCommandLineParser& parser, Options& options,
   parser.addVersionOption();
   parser.addOption(options.pdf);
   parser.addOption(options.csv);
+  parser.addOption(options.plan);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QCoreApplication::translate("main", "A field book (.azfb.json)."));
   parser.process(application);
@@ -109,14 +119,16 @@ QString RefuseExports(const QCommandLineParser& parser, const Options& options) 
   if (options.files.size() != 1) {
     return QCoreApplication::translate("main", "an export needs exactly one field book");
   }
-  if (parser.isSet(options.pdf) && parser.isSet(options.csv) &&
-      parser.value(options.pdf) == kStandardOutputName &&
-      parser.value(options.csv) == kStandardOutputName) {
+  int toStandardOutput = 0;
+  for (const QCommandLineOption* option : {&options.pdf, &options.csv, &options.plan}) {
+    if (parser.isSet(*option) && parser.value(*option) == kStandardOutputName) ++toStandardOutput;
+  }
+  if (toStandardOutput > 1) {
     return QCoreApplication::translate("main", "only one export can go to standard output (\"-\")");
   }
   // An output named as the book itself would write over it.
   const QString book = QFileInfo(options.files.front()).canonicalFilePath();
-  for (const QCommandLineOption* option : {&options.pdf, &options.csv}) {
+  for (const QCommandLineOption* option : {&options.pdf, &options.csv, &options.plan}) {
     if (!parser.isSet(*option) || book.isEmpty()) continue;
     if (parser.value(*option) == kStandardOutputName) continue;
     if (QFileInfo(parser.value(*option)).canonicalFilePath() == book) {
@@ -129,11 +141,16 @@ QString RefuseExports(const QCommandLineParser& parser, const Options& options) 
   return {};
 }
 
-// Writes the exports asked for, the CSV first. Returns the exit status.
+// Writes the exports asked for, the CSV first, with the Earth orientation table of the
+// setting or the data folder (a table refused is said so). Returns the exit status.
 int Export(const QCommandLineParser& parser, const Options& options) {
   if (const QString refused = RefuseExports(parser, options); !refused.isEmpty()) {
     Complain(refused);
     return 1;
+  }
+  for (const QString& message : FieldBookWindow::UseEarthOrientationSetting()) {
+    Complain(
+        QCoreApplication::translate("main", "warning: %1 (the file is not used)").arg(message));
   }
   const OpenedBook opened = OpenBookFile(options.files.front());
   if (!opened.error.isEmpty()) {
@@ -148,6 +165,11 @@ int Export(const QCommandLineParser& parser, const Options& options) {
   if (error.isEmpty() && parser.isSet(options.pdf)) {
     error = WriteCalculationBookPdf(parser.value(options.pdf), opened.book, reduction);
   }
+  if (error.isEmpty() && parser.isSet(options.plan)) {
+    error = WritePlanPdf(parser.value(options.plan), opened.book,
+                         MakeBookPlan(opened.book, reduction, std::nullopt),
+                         PresentTimeOnBook(opened.book, QDateTime::currentDateTime()));
+  }
   if (!error.isEmpty()) {
     Complain(error);
     return 1;
@@ -155,14 +177,23 @@ int Export(const QCommandLineParser& parser, const Options& options) {
   return 0;
 }
 
-// The window, with the book given opened. Returns the exit status.
+// The window, with the book given opened, reduced with the Earth orientation table of the
+// setting or the data folder (a table refused is said so in the status bar). Returns the
+// exit status.
 int ShowWindow(QApplication& application, const QStringList& files) {
+  const QStringList refused = FieldBookWindow::UseEarthOrientationSetting();
   FieldBookWindow window;
   if (files.size() > 1) {
     Complain(QCoreApplication::translate("main", "give at most one field book"));
     return 1;
   }
   window.show();
+  if (!refused.isEmpty()) {
+    window.statusBar()->showMessage(
+        QCoreApplication::translate("main", "Earth orientation table not used: %1")
+            .arg(refused.join(QStringLiteral("; "))),
+        20000);
+  }
   // A book a killed program left unsaved is offered first; a file named then asks about it.
   window.offerRecovery();
   if (!files.isEmpty()) window.openBook(files.front());
@@ -178,6 +209,8 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   Options options;
   ReadCommandLine(parser, options, application);
-  if (parser.isSet(options.pdf) || parser.isSet(options.csv)) return Export(parser, options);
+  if (parser.isSet(options.pdf) || parser.isSet(options.csv) || parser.isSet(options.plan)) {
+    return Export(parser, options);
+  }
   return ShowWindow(application, options.files);
 }

@@ -29,6 +29,7 @@ namespace azimira::fieldbook {
 class BookCard;
 class PairsModel;
 class RecoveryCopy;
+class PlanView;
 
 // What the field book's window asks of the desktop: what every window asks (the error box,
 // the help page, the program's folder) and its own dialogs, the printer and the folder of
@@ -40,6 +41,8 @@ class FieldBookServices : public WindowServices {
   virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) = 0;
   // Empty when the user cancels.
   virtual QString AskOpenPath(QWidget* owner) = 0;
+  // A newer IERS table of the Earth's orientation; empty when the user cancels.
+  virtual QString AskEarthOrientationPath(QWidget* owner) = 0;
   virtual QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) = 0;
   virtual std::optional<QString> AskReason(QWidget* owner, const QString& current) = 0;
   // A book left unsaved by a program that ended: restore it or discard it.
@@ -58,6 +61,7 @@ class DesktopFieldBookServices : public FieldBookServices {
  public:
   UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) override;
   QString AskOpenPath(QWidget* owner) override;
+  QString AskEarthOrientationPath(QWidget* owner) override;
   QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) override;
   std::optional<QString> AskReason(QWidget* owner, const QString& current) override;
   RecoveryAnswer AskRecovery(QWidget* owner, const QString& description) override;
@@ -112,6 +116,10 @@ class FieldBookWindow : public QMainWindow {
   bool offerRecovery();
   // The recovery copy is written this long after a change at the latest.
   static constexpr int kRecoveryDelayMs = 2000;
+  // The observation plan: its view (made when first shown), its page as a PDF and printed.
+  PlanView* planView();
+  bool exportPlanPdf(const QString& path);
+  bool printPlan();
 
   // The edit actions on the current row.
   void addPointing();
@@ -130,6 +138,19 @@ class FieldBookWindow : public QMainWindow {
   static QStringList RecentFiles();
   // The name the save dialog proposes for a book never saved: site and date.
   QString suggestedSavePath() const;
+
+  // The Earth orientation table of the precise sun: the file of the setting
+  // (QSettings "earthOrientationFile") when it can be read, else the newest of the IERS tables
+  // in the user's data folder (QStandardPaths::AppDataLocation) and the built-in one. Returns
+  // the messages of the files refused.
+  static QStringList UseEarthOrientationSetting();
+  // The setting's file; empty: none.
+  static QString EarthOrientationSetting();
+  // Takes a newer table and keeps it as the setting (empty: no setting), and reduces the book
+  // again; a file refused is reported and changes nothing. False when refused.
+  bool setEarthOrientationFile(const QString& path);
+  // A refused table's message in the window's language.
+  static QString RefusalText(const EarthOrientationRefusal& refusal);
 
   // Menu actions, found by tests through their object names.
   QAction* action(const char* name) const;
@@ -166,6 +187,7 @@ class FieldBookWindow : public QMainWindow {
   PairsModel* pairs_ = nullptr;
   QTableView* table_ = nullptr;
   BookCard* card_ = nullptr;
+  PlanView* plan_ = nullptr;
   QString path_;
   bool showingHeader_ = false;
   // The text each station field was last given: a field left with it was not edited.

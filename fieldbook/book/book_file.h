@@ -12,7 +12,7 @@
 //                "instrument", "referenceName", "readingConvention" ("decimal-degrees" |
 //                "ddd.mmss"; without it "decimal-degrees", as books were read before it
 //                was recorded), "temperature" (°C), "pressure" (hPa), "clockCorrection" (s),
-//                "dut1" (s), "utcOffsetHours" }
+//                "dut1" (s; none: from the Earth orientation table), "utcOffsetHours" }
 //   "pointings": [ { "clockTime": "hh:mm:ss.sss", "clockTyped",
 //                    "face": "left" | "right",
 //                    "target": "centre" | "left-limb" | "right-limb",

@@ -23,7 +23,7 @@ void CheckQuery(const SunQuery& q) {
   RequireWithinLimits(Quantity::kLatitude, q.latitude);
   RequireWithinLimits(Quantity::kLongitude, q.longitude);
   RequireWithinLimits(Quantity::kHeight, q.height);
-  RequireWithinLimits(Quantity::kDut1, q.dut1);
+  if (q.dut1) RequireWithinLimits(Quantity::kDut1, *q.dut1);
   RequireWithinLimits(Quantity::kPressure, q.pressure);
   RequireWithinLimits(Quantity::kTemperature, q.temperature);
 }

@@ -43,6 +43,7 @@ struct PointingReduction {
   double medianDeviationSeconds = 0;  // bearing - set median, arc seconds (accepted)
   bool outsideTolerance = false;      // further than the tolerance from the median
   int pair = -1;                      // index into Reduction::pairs, -1 when unpaired
+  std::optional<OrientationTaken> orientation;  // the precise sun's Earth orientation
 };
 
 // A face pair (対回): an accepted pointing and the next accepted one on the other face, and
@@ -104,6 +105,15 @@ struct Reduction {
   double magneticBearing = 0;  // [0, 360)
   std::string ephemerisName;
   std::string declinationModel;
+  // The Earth orientation the precise sun took at the first accepted pointing (the instant of
+  // the declination too), and its table ("IERS finals2000A 2026-08-13"); none for the
+  // built-in ephemeris. Any pointing past the observed days or outside the table, or in a
+  // year ERFA's leap seconds are not sure of, is counted.
+  std::optional<OrientationTaken> orientation;
+  std::string earthOrientationTable;
+  int predictedOrientation = 0;
+  int outsideOrientation = 0;
+  int dubiousYears = 0;
 };
 
 // Reduces the book with the given ephemeris and models. Never throws for a book's values: a

@@ -609,6 +609,38 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, pole x %4″ y %5″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Calculation book of true north determination (continued)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -748,11 +780,130 @@ corr.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, %2</source>
+        <source>Face pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Face pairs</source>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanView</name>
+    <message>
+        <source>The sun does not rise on this day at this station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended (h ≥ 10°, σ_pair ≤ %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best σ_pair %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altitude (left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>σ_pair (right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dA/dt (″/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>σ_pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H face left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H face right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V face left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V face right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2  latitude %3  longitude %4  height %5 m  UTC%6 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no site name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One face pair from: timing %1 s, pointing %2 on the sun and %3 on the target point, level %4, position %5; the sun as seen, standard refraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle readings from the reduced pointings (to the minute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle readings from the approximate bearing of the target point (to the minute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1, printed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; every %1th row shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The observation plan could not be drawn.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -863,6 +1014,10 @@ corr.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 from the median: outside the tolerance of %2″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Readings as %1; the convention is a station setting.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -907,8 +1062,55 @@ corr.</source>
             <numerusform>Exclude %n marked pointings</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>azimira::fieldbook::EarthOrientationRefusal</name>
     <message>
-        <source>%1 from the median: outside the tolerance of %2″</source>
+        <source>not a day of an IERS Earth orientation table (a date in columns 1 to 6 and its MJD in columns 8 to 15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MJD in columns 8 to 15 is not the day of the date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day does not follow the day before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the flag in column 17 or 58 is not I or P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the polar motion or UT1 - UTC is not a number in its columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the polar motion is beyond 1 arcsecond or UT1 - UTC beyond 1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an observed day (I) after a predicted one (P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day with values after a day without</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line ends within its values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no day of an IERS Earth orientation table with values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than any IERS Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1191,6 +1393,112 @@ corr.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IERS tables (finals2000A.all finals.all finals2000A.data);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth &amp;orientation table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Default Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UT1 − UTC; empty: from the Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given), pole x %2″ y %3″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s, pole x %2″ y %3″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) past the table&apos;s observed days: UT1 and the pole predicted</source>
+        <translation>
+            <numerusform>%n pointing past the table&apos;s observed days: UT1 and the pole predicted</numerusform>
+            <numerusform>%n pointings past the table&apos;s observed days: UT1 and the pole predicted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) outside the Earth orientation table: DUT1 0, no polar motion</source>
+        <translation>
+            <numerusform>%n pointing outside the Earth orientation table: DUT1 0, no polar motion</numerusform>
+            <numerusform>%n pointings outside the Earth orientation table: DUT1 0, no polar motion</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</source>
+        <translation>
+            <numerusform>%n pointing in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</numerusform>
+            <numerusform>%n pointings in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Earth orientation table is refused, and the one in use stays:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export observation p&amp;lan as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print observation plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation &amp;plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1264,6 +1572,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Readings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1273,6 +1585,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
     </message>
     <message>
         <source>Each pointing from the median, and the spread of the face pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face pairs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1308,6 +1624,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
     </message>
     <message>
         <source>Spread of all pointings: %1″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair spread: %1″</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1348,16 +1668,35 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <source>(none)</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>azimira::fieldbook::PlanView</name>
     <message>
-        <source>Face pairs</source>
+        <source>Observation plan - azimira-fieldbook</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pair spread: %1″</source>
+        <source>d m s or decimal degrees, clockwise from true north; used until the book holds a reduced pointing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
+        <source>Approximate bearing of the target point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a bearing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an approximate bearing of the target point, or reduce a pointing, for the circle readings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1389,6 +1728,18 @@ The field book: sun observations reduced to the true bearing of a target point.<
     </message>
     <message>
         <source>only one export can go to standard output (&quot;-&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1 (the file is not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation table not used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the observation plan of FILE&apos;s station and date as a one-page PDF (&quot;-&quot;: to standard output).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -609,6 +609,38 @@
         <translation>内蔵の日本向け推定式</translation>
     </message>
     <message>
+        <source>observed</source>
+        <translation>観測値</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>予測値</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>表の期間外</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given)</source>
+        <translation>DUT1 %1 秒（入力値）</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s</source>
+        <translation>DUT1 %1 秒</translation>
+    </message>
+    <message>
+        <source>Earth orientation</source>
+        <translation>地球回転</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, pole x %4″ y %5″</source>
+        <translation>%1（%2）：%3、極運動 x %4″ y %5″</translation>
+    </message>
+    <message>
+        <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
+        <translation>UTC%1 時間、補正 %2 秒、DUT1 は表から</translation>
+    </message>
+    <message>
         <source>Calculation book of true north determination (continued)</source>
         <translation>真北測定計算簿（続き）</translation>
     </message>
@@ -750,12 +782,131 @@ corr.</source>
         <translation>対回の平均</translation>
     </message>
     <message>
+        <source>Face pairs</source>
+        <translation>対回</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1・%2</translation>
     </message>
+</context>
+<context>
+    <name>PlanView</name>
     <message>
-        <source>Face pairs</source>
-        <translation>対回</translation>
+        <source>The sun does not rise on this day at this station.</source>
+        <translation>この日、この観測点では太陽が昇りません。</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <translation>日の出 %1、日の入り %2</translation>
+    </message>
+    <message>
+        <source>Recommended (h ≥ 10°, σ_pair ≤ %1): %2</source>
+        <translation>推奨時間帯（高度 10° 以上、σ_pair %1 以下）: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Best σ_pair %1 at %2</source>
+        <translation>最小の σ_pair %1（%2）</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>現在 %1</translation>
+    </message>
+    <message>
+        <source>altitude (left)</source>
+        <translation>高度（左目盛）</translation>
+    </message>
+    <message>
+        <source>σ_pair (right)</source>
+        <translation>σ_pair（右目盛）</translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation>推奨</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>dA/dt (″/s)</source>
+        <translation>dA/dt ″/s</translation>
+    </message>
+    <message>
+        <source>σ_pair</source>
+        <translation>σ_pair</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推奨</translation>
+    </message>
+    <message>
+        <source>H face left</source>
+        <translation>水平 正</translation>
+    </message>
+    <message>
+        <source>H face right</source>
+        <translation>水平 反</translation>
+    </message>
+    <message>
+        <source>V face left</source>
+        <translation>鉛直 正</translation>
+    </message>
+    <message>
+        <source>V face right</source>
+        <translation>鉛直 反</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>○</translation>
+    </message>
+    <message>
+        <source>Observation plan</source>
+        <translation>観測計画</translation>
+    </message>
+    <message>
+        <source>%1  %2  latitude %3  longitude %4  height %5 m  UTC%6 h</source>
+        <translation>%1&#x3000;%2&#x3000;緯度 %3&#x3000;経度 %4&#x3000;標高 %5 m&#x3000;UTC%6 時間</translation>
+    </message>
+    <message>
+        <source>(no site name)</source>
+        <translation>（観測地名なし）</translation>
+    </message>
+    <message>
+        <source>One face pair from: timing %1 s, pointing %2 on the sun and %3 on the target point, level %4, position %5; the sun as seen, standard refraction</source>
+        <translation>1対回の誤差の見積もり: 時刻 %1 秒、視準 太陽 %2・目標点 %3、整準 %4、観測点の位置 %5（標準大気差による見かけの太陽）</translation>
+    </message>
+    <message>
+        <source>Circle readings from the reduced pointings (to the minute)</source>
+        <translation>目盛の予測は観測結果から（分単位）</translation>
+    </message>
+    <message>
+        <source>Circle readings from the approximate bearing of the target point (to the minute)</source>
+        <translation>目盛の予測は目標点の概略方位角から（分単位）</translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1, printed %2</source>
+        <translation>azimira-fieldbook %1、作成 %2</translation>
+    </message>
+    <message>
+        <source>; every %1th row shown</source>
+        <translation>（%1 行ごとに表示）</translation>
+    </message>
+    <message>
+        <source>The observation plan could not be drawn.</source>
+        <translation>観測計画を描けませんでした。</translation>
     </message>
 </context>
 <context>
@@ -865,6 +1016,10 @@ corr.</source>
         <translation>入力: %1</translation>
     </message>
     <message>
+        <source>%1 from the median: outside the tolerance of %2″</source>
+        <translation>中央値から %1: 許容範囲 %2″ の外です</translation>
+    </message>
+    <message>
         <source>Readings as %1; the convention is a station setting.</source>
         <translation>読定は %1 として読みます（観測点の設定）。</translation>
     </message>
@@ -910,9 +1065,56 @@ corr.</source>
             <numerusform>✕ の観測 %n 個を除外</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>azimira::fieldbook::EarthOrientationRefusal</name>
     <message>
-        <source>%1 from the median: outside the tolerance of %2″</source>
-        <translation>中央値から %1: 許容範囲 %2″ の外です</translation>
+        <source>not a day of an IERS Earth orientation table (a date in columns 1 to 6 and its MJD in columns 8 to 15)</source>
+        <translation>IERS の地球回転パラメータの表の行ではありません（1〜6 桁目に日付、8〜15 桁目にその MJD が必要です）</translation>
+    </message>
+    <message>
+        <source>the MJD in columns 8 to 15 is not the day of the date</source>
+        <translation>8〜15 桁目の MJD が日付と合いません</translation>
+    </message>
+    <message>
+        <source>the day does not follow the day before it</source>
+        <translation>前の行の翌日になっていません</translation>
+    </message>
+    <message>
+        <source>the flag in column 17 or 58 is not I or P</source>
+        <translation>17 桁目または 58 桁目のフラグが I でも P でもありません</translation>
+    </message>
+    <message>
+        <source>the polar motion or UT1 - UTC is not a number in its columns</source>
+        <translation>極運動または UT1 − UTC がその桁で数値として読めません</translation>
+    </message>
+    <message>
+        <source>the polar motion is beyond 1 arcsecond or UT1 - UTC beyond 1 second</source>
+        <translation>極運動が 1″ を、または UT1 − UTC が 1 秒を超えています</translation>
+    </message>
+    <message>
+        <source>an observed day (I) after a predicted one (P)</source>
+        <translation>予測値（P）の行の後に観測値（I）の行があります</translation>
+    </message>
+    <message>
+        <source>a day with values after a day without</source>
+        <translation>値のない行の後に値のある行があります</translation>
+    </message>
+    <message>
+        <source>the line ends within its values</source>
+        <translation>値の途中で行が終わっています</translation>
+    </message>
+    <message>
+        <source>holds no day of an IERS Earth orientation table with values</source>
+        <translation>値のある IERS の地球回転パラメータの行がありません</translation>
+    </message>
+    <message>
+        <source>is larger than any IERS Earth orientation table</source>
+        <translation>IERS の地球回転パラメータの表としては大きすぎます</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1396,110 @@ corr.</source>
         <translation>内蔵の日本向け推定式</translation>
     </message>
     <message>
+        <source>Earth orientation table</source>
+        <translation>地球回転パラメータの表</translation>
+    </message>
+    <message>
+        <source>IERS tables (finals2000A.all finals.all finals2000A.data);;All files (*)</source>
+        <translation>IERS の表 (finals2000A.all finals.all finals2000A.data);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Earth &amp;orientation table...</source>
+        <translation>地球回転パラメータの表(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Earth orientation table</source>
+        <translation>既定の地球回転パラメータの表(&amp;D)</translation>
+    </message>
+    <message>
+        <source>UT1 − UTC; empty: from the Earth orientation table</source>
+        <translation>UT1 − UTC。空欄のときは地球回転パラメータの表から</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>観測値</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>予測値</translation>
+    </message>
+    <message>
+        <source>outside the table</source>
+        <translation>表の期間外</translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1, %2</source>
+        <translation>地球回転：%1、%2</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given), pole x %2″ y %3″</source>
+        <translation>DUT1 %1 秒（入力値）、極運動 x %2″ y %3″</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s, pole x %2″ y %3″</source>
+        <translation>DUT1 %1 秒、極運動 x %2″ y %3″</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) past the table&apos;s observed days: UT1 and the pole predicted</source>
+        <translation>
+            <numerusform>表の観測値の期間より後の観測が %n 個（UT1 と極運動は予測値）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) outside the Earth orientation table: DUT1 0, no polar motion</source>
+        <translation>
+            <numerusform>地球回転パラメータの表の期間外の観測が %n 個（DUT1 0、極運動なし）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</source>
+        <translation>
+            <numerusform>ERFA のうるう秒の表が確かでない年（dubious year）の観測が %n 個（UTC が確かではありません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from the table</source>
+        <translation>表から %1</translation>
+    </message>
+    <message>
+        <source>from the table</source>
+        <translation>表から</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1、%2 行目：%3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The Earth orientation table is refused, and the one in use stays:
+%1</source>
+        <translation>この地球回転パラメータの表は読み込めません。これまでの表を使い続けます：
+%1</translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1 %2</source>
+        <translation>地球回転：%1 %2</translation>
+    </message>
+    <message>
+        <source>Export observation p&amp;lan as PDF...</source>
+        <translation>観測計画を PDF に書き出し(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Print observation plan...</source>
+        <translation>観測計画を印刷...</translation>
+    </message>
+    <message>
+        <source>Observation &amp;plan</source>
+        <translation>観測計画(&amp;P)</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <translation>%1・%2</translation>
     </message>
@@ -1268,6 +1574,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <translation>目標点</translation>
     </message>
     <message>
+        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
+        <translation>1つの数で入力した読定の読み方: 度.分秒では 208.2140 は 208°21′40″、10進の度では 208.214° です。分けて入力した読定（208 21 40）はどちらでも同じです。</translation>
+    </message>
+    <message>
         <source>Readings</source>
         <translation>読定の書き方</translation>
     </message>
@@ -1278,6 +1588,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
     <message>
         <source>Each pointing from the median, and the spread of the face pairs</source>
         <translation>各観測の中央値からの差と、対回較差の許容範囲</translation>
+    </message>
+    <message>
+        <source>Face pairs</source>
+        <translation>対回</translation>
     </message>
     <message>
         <source>Tolerance: &quot;%1&quot; is not 0 to 3600″.</source>
@@ -1312,6 +1626,10 @@ The field book: sun observations reduced to the true bearing of a target point.<
     <message>
         <source>Spread of all pointings: %1″</source>
         <translation>較差（全観測）: %1″</translation>
+    </message>
+    <message>
+        <source>Pair spread: %1″</source>
+        <translation>対回較差: %1″</translation>
     </message>
     <message>
         <source>X %1 m, Y %2 m</source>
@@ -1349,17 +1667,36 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <source>(none)</source>
         <translation>（なし）</translation>
     </message>
+</context>
+<context>
+    <name>azimira::fieldbook::PlanView</name>
     <message>
-        <source>Face pairs</source>
-        <translation>対回</translation>
+        <source>Observation plan - azimira-fieldbook</source>
+        <translation>観測計画 - azimira-fieldbook</translation>
     </message>
     <message>
-        <source>Pair spread: %1″</source>
-        <translation>対回較差: %1″</translation>
+        <source>d m s or decimal degrees, clockwise from true north; used until the book holds a reduced pointing</source>
+        <translation>度 分 秒 または 10 進の度、真北から時計回り。観測簿に計算済みの観測ができるまで使います</translation>
     </message>
     <message>
-        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
-        <translation>1つの数で入力した読定の読み方: 度.分秒では 208.2140 は 208°21′40″、10進の度では 208.214° です。分けて入力した読定（208 21 40）はどちらでも同じです。</translation>
+        <source>Approximate bearing of the target point</source>
+        <translation>目標点の概略方位角</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a bearing.</source>
+        <translation>「%1」は方位角として読めません。</translation>
+    </message>
+    <message>
+        <source>Type an approximate bearing of the target point, or reduce a pointing, for the circle readings.</source>
+        <translation>目標点の概略方位角を入力するか、観測を1つ計算すると、目盛の予測を表示します。</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1728,18 @@ The field book: sun observations reduced to the true bearing of a target point.<
     <message>
         <source>only one export can go to standard output (&quot;-&quot;)</source>
         <translation>標準出力（&quot;-&quot;）に書き出せるのは一つだけです</translation>
+    </message>
+    <message>
+        <source>warning: %1 (the file is not used)</source>
+        <translation>警告：%1（このファイルは使いません）</translation>
+    </message>
+    <message>
+        <source>Earth orientation table not used: %1</source>
+        <translation>使わなかった地球回転パラメータの表：%1</translation>
+    </message>
+    <message>
+        <source>Write the observation plan of FILE&apos;s station and date as a one-page PDF (&quot;-&quot;: to standard output).</source>
+        <translation>FILE の観測点と観測日の観測計画を 1 ページの PDF に書き出します（&quot;-&quot; なら標準出力へ）。</translation>
     </message>
     <message>
         <source>The field book: sun observations reduced to the true bearing of a target point.</source>
