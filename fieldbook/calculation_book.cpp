@@ -366,7 +366,7 @@ std::vector<Column> PointingColumns(const FieldBook& book) {
       {14, Text::tr("Clock time")},
       {14, Text::tr("True time")},
       {5, Text::tr("Face")},
-      {7, Text::tr("Target")},
+      {10, Text::tr("Target")},
       {16, Text::tr("Target reading\n(%1)").arg(convention)},
       {16, Text::tr("Sun reading\n(%1)").arg(convention)},
       {16, Text::tr("Sun azimuth")},
