@@ -251,6 +251,7 @@ TEST(Export, AnyLengthContinuesOnNewPagesWithNothingCut) {
       EXPECT_TRUE(text.contains(QString::fromUtf8(result))) << count << ": " << result;
     }
     EXPECT_EQ(count <= 8, pages == 1) << count << " pointings on " << pages << " pages";
+    EXPECT_FALSE(text.contains(QStringLiteral("…"))) << count << ": a text was cut";
   }
 }
 
