@@ -1008,13 +1008,15 @@ TEST_F(FieldBookWindowTest, AThousandPointingsFitTheScreen) {
   }
   window->resize(1340, 700);
   window->show();
+  QApplication::processEvents();
+  const QSize shown = window->size();  // smaller where the screen is
   model->resetBook(book);
   QApplication::processEvents();
   EXPECT_EQ(model->reduction().pairs.size(), 500u);
   const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 700);  // 768 less a title bar and a taskbar
-  EXPECT_EQ(window->size(), QSize(1340, 700));
+  EXPECT_EQ(window->size(), shown);  // the book does not make it grow
   QTableView* table = window->table();
   table->scrollToBottom();
   QApplication::processEvents();
