@@ -184,7 +184,7 @@ TEST(Plan, RefusesAsOneObservationDoes) {
       {"a target not planned for",
        {"--plan", "--date", "2025-11-12", "--lat", "36", "--lon", "140", "--target", "moon"},
        2,
-       "azimira-cli: --target: 'moon' is not one of sun; see --help\n"},
+       "azimira-cli: --target: 'moon' is not one of sun, polaris; see --help\n"},
       {"a batch format",
        {"--plan", "--date", "2025-11-12", "--lat", "36", "--lon", "140", "--format", "jsonl"},
        2,
