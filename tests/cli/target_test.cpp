@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -22,7 +23,24 @@ struct CliRun {
   std::string err;
 };
 
+// The user's data folder, where azimira-cli looks for a newer Earth orientation table, is one
+// of the test process's own, so that the built-in table is the one taken, as the expected
+// values take it.
+void OwnDataFolder() {
+  static const bool set = [] {
+    const std::string home = ::testing::TempDir() + "azimira-target-test-data";
+#ifdef _WIN32
+    _putenv_s("APPDATA", home.c_str());
+#else
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+#endif
+    return true;
+  }();
+  (void)set;
+}
+
 CliRun Cli(std::vector<const char*> arguments, const std::string& input = "") {
+  OwnDataFolder();
   arguments.insert(arguments.begin(), "azimira-cli");
   std::istringstream in(input);
   std::ostringstream out;
