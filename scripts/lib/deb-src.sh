@@ -1,26 +1,24 @@
 # SPDX-License-Identifier: MIT
 # Fetches Debian source packages with apt-get, through deb-src entries derived from this
-# machine's own apt sources (deb822 files in sources.list.d and one-line sources.list), kept
+# machine's own apt sources (scripts/lib/apt-sources.sh: deb822 and one-line files), kept
 # in a private folder so the machine's apt set-up is left as it is. Source it from bash:
 #   . scripts/lib/deb-src.sh
 #   deb_src_fetch <apt-dir> <dest-dir> <package>[=<version>]... [--download-only]
 # <apt-dir> holds the derived lists and apt's state; <dest-dir> receives the source package
 # (unpacked with dpkg-source -x, so Debian's patches apply, unless --download-only).
 
+. "$(dirname "${BASH_SOURCE[0]}")/apt-sources.sh"
+
 # Writes the derived deb-src entries into <apt-dir>/sources.
 deb_src_derive() {
   local apt_dir=$1 f
   rm -rf "$apt_dir/sources" && mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial"
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [[ -f $f ]] || continue
+  while IFS= read -r f; do
     # Each stanza becomes a source-only stanza of the same archives.
     sed -E 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources/$(basename "$f")"
-  done
+  done < <(apt_source_files deb822)
   local one_line=()
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [[ -f $f ]] || continue
-    one_line+=("$f")
-  done
+  mapfile -t one_line < <(apt_source_files one-line)
   if [[ ${#one_line[@]} -gt 0 ]]; then
     sed -nE 's/^[[:space:]]*deb([[:space:]])/deb-src\1/p' "${one_line[@]}" \
       >"$apt_dir/sources/derived.list"

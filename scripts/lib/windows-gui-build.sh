@@ -8,15 +8,13 @@
 # programs need beside them: libgcc_s_seh-1, libstdc++-6, libwinpthread-1), and exports
 # WINEPATH so that programs in the build folder find Qt and the runtime under Wine.
 
+. "$(dirname "${BASH_SOURCE[0]}")/windows.sh"
+
 windows_gui_build() {
   local root=$1 build=$2
   windows_qt=$("$root/scripts/windows-qt")
-  # ERFA and GeographicLib from Debian's source packages, as scripts/windows-test takes them.
-  local erfa_src=$build/_deps/erfa-source geographiclib_src=$build/_deps/geographiclib-source
-  if [[ ! -f $erfa_src/src/erfa.h || ! -f $geographiclib_src/src/TransverseMercator.cpp ]]; then
-    . "$root/scripts/lib/deb-src.sh"
-    deb_src_upstream "$build/_deps/apt" "$build/_deps" erfa geographiclib || return 1
-  fi
+  local erfa_src geographiclib_src
+  windows_third_party "$build" || return 1
 
   windows_runtime_dlls=()
   local dll path
