@@ -174,7 +174,10 @@ ObservationResult WindowFailure(const CalculationOutcome& outcome, const CoreSta
 // the option that chose the model.
 Place ModelErrorPlace(const ModelError& error, const ObservationTexts& texts) {
   const std::string_view dut1Column = texts.dut1.empty() ? "" : "dut1";
-  const std::string_view targetColumn = texts.target.empty() ? "" : "target";
+  // A star's place that could not be computed lies in the record's own target.
+  const std::string_view targetColumn =
+      texts.target.empty() || texts.target == PreciseTargetName(PreciseTarget::kSun) ? ""
+                                                                                     : "target";
   const std::string_view zoneColumn = texts.zone.empty() ? "" : "zone";
   if (const std::optional<Quantity> quantity = error.quantity()) {
     switch (*quantity) {
