@@ -66,10 +66,10 @@ std::optional<double> ReadClock(std::string_view text) {
 
 // The plan's own options read into the request; the first fault otherwise.
 std::optional<Fault> ReadPlanOptions(const PlanArguments& a, PlanRequest& request) {
-  if (a.target && *a.target != "sun") {
-    return Fault{"--target", "'" + DisplayText(*a.target) + "' is not one of sun"};
-  }
-  request.target = PlanTarget::kSun;
+  // The command line has read the name (sun or polaris).
+  request.target =
+      a.target ? PreciseTargetNamed(*a.target).value_or(PlanTarget::kSun) : PlanTarget::kSun;
+  const bool night = request.target != PlanTarget::kSun;
   request.sigmas.pointing = DefaultPointingSigma(request.target);
   request.stepSeconds = kDefaultStepMinutes * 60;
   if (a.step) {
@@ -85,11 +85,14 @@ std::optional<Fault> ReadPlanOptions(const PlanArguments& a, PlanRequest& reques
                                                                             {"--to", &a.to}};
   for (const auto& [name, text] : ends) {
     if (!*text) continue;
-    const std::optional<double> seconds = ReadClock(**text);
+    std::optional<double> seconds = ReadClock(**text);
     if (!seconds) {
       return Fault{name, "'" + DisplayText(**text) +
                              "' is not a clock time HH:MM or HH:MM:SS from 00:00 to 24:00"};
     }
+    // A night's plan runs from the evening of the date: a time before noon is the next
+    // morning's.
+    if (night && *seconds < kDaySeconds / 2) *seconds += kDaySeconds;
     (std::string_view(name) == "--from" ? request.from : request.to) = *seconds;
   }
   if (request.from && request.to && *request.to < *request.from) {
@@ -185,9 +188,10 @@ double RoundedValue(double value, int decimals) {
   return std::round(value * scale) / scale + 0.0;
 }
 
-// "HH:MM:SS", with the fraction of the second when there is one (to the millisecond).
+// "HH:MM:SS" on the clock, with the fraction of the second when there is one (to the
+// millisecond); an instant of the next day (a night's plan) at its time of that day.
 std::string ClockText(double seconds) {
-  const long long millis = std::llround(seconds * 1000);
+  const long long millis = std::llround(seconds * 1000) % std::llround(kDaySeconds * 1000);
   const long long whole = millis / 1000;
   std::string text = PaddedInteger(whole / 3600, 2) + ":" + PaddedInteger(whole / 60 % 60, 2) +
                      ":" + PaddedInteger(whole % 60, 2);
@@ -246,8 +250,9 @@ void AppendJson(const PlanRow& row, std::string& out) {
 
 std::vector<std::string> AddPlanOptions(CLI::App& app, PlanArguments& a) {
   app.add_flag("--plan", a.plan,
-               "plan a day's observations: one row per step with the sun's place and one face "
-               "pair's standard deviation (needs --date, --lat, --lon)");
+               "plan a day's observations (a night's for --target polaris): one row per step "
+               "with the target's place and one face pair's standard deviation (needs --date, "
+               "--lat, --lon)");
   struct Option {
     const char* name;
     std::optional<std::string>* into;
@@ -255,13 +260,12 @@ std::vector<std::string> AddPlanOptions(CLI::App& app, PlanArguments& a) {
     const char* type;
   };
   const Option options[] = {
-      {"--target", &a.target, "plan: what is observed: sun (default)", "NAME"},
       {"--step", &a.step, "plan: minutes between rows (default 10)", "MINUTES"},
-      {"--from", &a.from, "plan: first row, JST (default: sunrise)", "HH:MM"},
-      {"--to", &a.to, "plan: last row, JST (default: sunset)", "HH:MM"},
+      {"--from", &a.from, "plan: first row, JST (default: sunrise; dusk for polaris)", "HH:MM"},
+      {"--to", &a.to, "plan: last row, JST (default: sunset; dawn for polaris)", "HH:MM"},
       {"--sigma-time", &a.sigmaTime, "plan: timing uncertainty, seconds (default 0.2)", "S"},
       {"--sigma-pointing", &a.sigmaPointing,
-       "plan: pointing on the target, arc seconds (default 3, a limb)", "ARCSEC"},
+       "plan: pointing on the target, arc seconds (default 3 on a limb, 2 on polaris)", "ARCSEC"},
       {"--sigma-reference", &a.sigmaReference,
        "plan: pointing on the reference point, arc seconds (default 2)", "ARCSEC"},
       {"--sigma-level", &a.sigmaLevel, "plan: tilt of the vertical axis, arc seconds (default 5)",
@@ -312,11 +316,13 @@ int RunPlan(const PlanSite& site, const PlanArguments& arguments, const ModelSet
     err.Write(ProgramMessage("--plan", DisplayText(refusal.what())) + "\n");
     return kExitBadInput;
   }
-  if (!request.from && !plan.rise) {
+  const bool night = request.target != PlanTarget::kSun;
+  if (!request.from && !(night ? plan.dusk : plan.rise)) {
     const std::string date = PaddedInteger(request.year, 4) + "-" +
                              PaddedInteger(request.month, 2) + "-" + PaddedInteger(request.day, 2);
-    err.Write(ProgramMessage("--date", "the sun does not rise on " + date +
-                                           " at this site; give --from and --to") +
+    err.Write(ProgramMessage("--date", (night ? "the sun does not go down to -6° in the night of "
+                                              : "the sun does not rise on ") +
+                                           date + " at this site; give --from and --to") +
               "\n");
     return kExitBadInput;
   }

@@ -21,7 +21,7 @@ namespace azimira {
 // The plan's own options, as typed.
 struct PlanArguments {
   bool plan = false;
-  std::optional<std::string> target;
+  std::optional<std::string> target;  // --target, which one observation takes too
   std::optional<std::string> step;
   std::optional<std::string> from;
   std::optional<std::string> to;

@@ -52,9 +52,14 @@ PreciseObservation ObservationAt(const PlanRequest& r, double seconds) {
   return MakePreciseObservation(clock, r.utcOffsetHours, r.conditions);
 }
 
-SkyPlace PlaceAt(const PlanRequest& r, double seconds) {
-  const PrecisePosition p = ComputePreciseSun(ObservationAt(r, seconds));
+// The request's target at the instant, or the sun.
+SkyPlace PlaceAt(const PlanRequest& r, double seconds, PlanTarget target) {
+  const PrecisePosition p = ComputePreciseTarget(ObservationAt(r, seconds), target).target;
   return {p.azimuth, p.altitude, p.altitude - p.refraction};
+}
+
+SkyPlace PlaceAt(const PlanRequest& r, double seconds) {
+  return PlaceAt(r, seconds, r.target);
 }
 
 // The target's topocentric hour angle and declination, radians, from its geometric place.
@@ -64,35 +69,54 @@ void HourAngleAndDeclination(const PlanRequest& r, const SkyPlace& place, double
            r.latitude * kRadiansPerDegree, &hourAngle, &declination);
 }
 
-// The sun's centre above its rising altitude, degrees (negative below).
-double AboveRising(const PlanRequest& r, double seconds) {
-  return PlaceAt(r, seconds).geometric - kSunriseAltitude;
+// The sun's centre above an altitude, degrees (negative below).
+double SunAbove(const PlanRequest& r, double seconds, double altitude) {
+  return PlaceAt(r, seconds, PlanTarget::kSun).geometric - altitude;
 }
 
-// The instant between `below` and `above` (one on each side of the rising altitude) where
-// the sun crosses it, by bisection.
-double Crossing(const PlanRequest& r, double below, double above) {
+// The instant between `below` and `above` (one on each side of the altitude) where the sun
+// crosses it, by bisection.
+double Crossing(const PlanRequest& r, double altitude, double below, double above) {
   while (std::fabs(above - below) > kRiseTolerance) {
     const double middle = 0.5 * (below + above);
-    (AboveRising(r, middle) >= 0 ? above : below) = middle;
+    (SunAbove(r, middle, altitude) >= 0 ? above : below) = middle;
   }
   return 0.5 * (below + above);
 }
 
 // The sun's rise (the first upward crossing) and set (the last downward one) on the date.
 void RiseAndSet(const PlanRequest& r, ObservationPlan& plan) {
+  const double h = kSunriseAltitude;
   double previousTime = 0;
-  double previous = AboveRising(r, 0);
+  double previous = SunAbove(r, 0, h);
   if (previous >= 0) plan.rise = 0;
   for (double t = kRiseSearchStep; t <= kDay; t += kRiseSearchStep) {
-    const double now = AboveRising(r, t);
-    if (previous < 0 && now >= 0 && !plan.rise) plan.rise = Crossing(r, previousTime, t);
-    if (previous >= 0 && now < 0) plan.set = Crossing(r, t, previousTime);
+    const double now = SunAbove(r, t, h);
+    if (previous < 0 && now >= 0 && !plan.rise) plan.rise = Crossing(r, h, previousTime, t);
+    if (previous >= 0 && now < 0) plan.set = Crossing(r, h, t, previousTime);
     previousTime = t;
     previous = now;
   }
   if (previous >= 0) plan.set = kDay;
   if (!plan.rise) plan.set.reset();
+}
+
+// The night that begins on the date: dusk, the first downward crossing of the dusk altitude
+// after noon, and dawn, the first upward crossing after it, before the next noon.
+void DuskAndDawn(const PlanRequest& r, ObservationPlan& plan) {
+  const double h = kDuskAltitude;
+  constexpr double kNoon = kDay / 2;
+  double previousTime = kNoon;
+  double previous = SunAbove(r, kNoon, h);
+  if (previous < 0) plan.dusk = kNoon;
+  for (double t = kNoon + kRiseSearchStep; t <= kDay + kNoon && !plan.dawn; t += kRiseSearchStep) {
+    const double now = SunAbove(r, t, h);
+    if (previous >= 0 && now < 0 && !plan.dusk) plan.dusk = Crossing(r, h, t, previousTime);
+    if (previous < 0 && now >= 0 && plan.dusk) plan.dawn = Crossing(r, h, previousTime, t);
+    previousTime = t;
+    previous = now;
+  }
+  if (plan.dusk && !plan.dawn) plan.dawn = kDay + kNoon;
 }
 
 void CheckRequest(const PlanRequest& r) {
@@ -108,9 +132,13 @@ void CheckRequest(const PlanRequest& r) {
   if (!std::isfinite(r.threshold) || r.threshold < 0) {
     throw std::invalid_argument("the threshold is not a number from 0 on");
   }
+  // The sun's span lies within its day, Polaris's within its night (up to the next noon).
+  const double latest = r.target == PlanTarget::kSun ? kDay : kDay + kDay / 2;
   for (const std::optional<double>& end : {r.from, r.to}) {
-    if (end && (!std::isfinite(*end) || *end < 0 || *end > kDay)) {
-      throw std::invalid_argument("the span does not lie within the day");
+    if (end && (!std::isfinite(*end) || *end < 0 || *end > latest)) {
+      throw std::invalid_argument(r.target == PlanTarget::kSun
+                                      ? "the span does not lie within the day"
+                                      : "the span does not lie within the night");
     }
   }
   if (r.from && r.to && *r.to < *r.from) {
@@ -120,18 +148,12 @@ void CheckRequest(const PlanRequest& r) {
 
 }  // namespace
 
-std::string_view PlanTargetName(PlanTarget target) {
-  switch (target) {
-    case PlanTarget::kSun:
-      break;
-  }
-  return "sun";
-}
-
 double DefaultPointingSigma(PlanTarget target) {
   switch (target) {
     case PlanTarget::kSun:
       break;
+    case PlanTarget::kPolaris:
+      return 2;
   }
   return 3;
 }
@@ -168,8 +190,10 @@ ObservationPlan PlanObservations(const PlanRequest& r) {
   CheckRequest(r);
   ObservationPlan plan;
   RiseAndSet(r, plan);
-  const std::optional<double> first = r.from ? r.from : plan.rise;
-  const std::optional<double> last = r.to ? r.to : plan.set;
+  const bool sun = r.target == PlanTarget::kSun;
+  if (!sun) DuskAndDawn(r, plan);
+  const std::optional<double> first = r.from ? r.from : sun ? plan.rise : plan.dusk;
+  const std::optional<double> last = r.to ? r.to : sun ? plan.set : plan.dawn;
   if (!first || !last) return plan;
   plan.first = *first;
   plan.last = *last;

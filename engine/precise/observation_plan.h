@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The plan of a day's observations: at each step of the clock, where the target stands, how
 // fast its azimuth moves, what one face pair's bearing would cost (face_pair_budget.h) and
-// whether the instant is recommended. The target's place comes from the precise sun.
+// whether the instant is recommended. The target's place comes from the precise sun, or for
+// Polaris from the precise star (precise_star.h).
 #pragma once
 
 #include <optional>
@@ -9,18 +10,15 @@
 #include <vector>
 
 #include "face_pair_budget.h"
+#include "precise_star.h"
 #include "precise_sun.h"
 
 namespace azimira {
 
-// What is observed. Each target knows where it stands, its pointing uncertainty and the part
-// of the day it is observed in.
-enum class PlanTarget { kSun };
+// What is observed: the sun by day, Polaris by night.
+using PlanTarget = PreciseTarget;
 
-// "sun".
-std::string_view PlanTargetName(PlanTarget target);
-
-// The pointing uncertainty on the target, arc seconds: a limb of the sun.
+// The pointing uncertainty on the target, arc seconds: 3 on a limb of the sun, 2 on a star.
 double DefaultPointingSigma(PlanTarget target);
 
 struct PlanRequest {
@@ -37,8 +35,9 @@ struct PlanRequest {
     return c;
   }();
   PlanTarget target = PlanTarget::kSun;
-  // The first and last instant, seconds after midnight of the date on the clock; empty: the
-  // target's rise and set (for the sun, sunrise and sunset).
+  // The first and last instant, seconds after midnight of the date on the clock; empty: for
+  // the sun its rise and set, for Polaris the night's dusk and dawn. For Polaris both may lie
+  // in the next day (up to 2 days), the night being the one that begins on the date.
   std::optional<double> from;
   std::optional<double> to;
   double stepSeconds = 600;  // between rows, positive
@@ -63,6 +62,13 @@ struct ObservationPlan {
   // horizon); 0 and 86400 when it stays up across midnight. Empty when it does not rise.
   std::optional<double> rise;
   std::optional<double> set;
+  // The night that begins on the date, for Polaris: the sun's centre going down through
+  // kDuskAltitude (geometric) after noon of the date, and coming up through it again, seconds
+  // after midnight of the date (dawn in the next day, up to its noon, 129600). Noon when the
+  // sun is already lower then, the next noon when it does not come up. Empty when the sun
+  // never goes that low between the two noons.
+  std::optional<double> dusk;
+  std::optional<double> dawn;
   double first = 0;  // the span planned, seconds after midnight of the date
   double last = 0;
   // Empty when the target does not rise on the date and no span was given.
@@ -71,10 +77,13 @@ struct ObservationPlan {
 
 // The sun's altitude, degrees, at which it rises and sets (its centre, geometric).
 inline constexpr double kSunriseAltitude = -50.0 / 60.0;
+// The sun's altitude, degrees, at dusk and dawn: civil twilight, when a star such as Polaris
+// shows in the telescope against the sky (its centre, geometric).
+inline constexpr double kDuskAltitude = kCivilTwilightAltitude;
 
-// Plans the day. Rows lie at every step from `from` when it is given, otherwise at the
-// multiples of the step after midnight from the rise on, up to `to` or the set, both ends
-// included.
+// Plans the day (for Polaris the night). Rows lie at every step from `from` when it is given,
+// otherwise at the multiples of the step after midnight from the rise (dusk) on, up to `to`
+// or the set (dawn), both ends included.
 // Throws PreciseInputError for a request the precise sun cannot take (a date, a place or a
 // condition beyond its limits) and std::invalid_argument for a step that is not positive or a
 // span that ends before it begins.

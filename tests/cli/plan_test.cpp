@@ -80,6 +80,42 @@ TEST(Plan, RunsFromSunriseToSunsetWithTheSharesOfSigmaPair) {
   }
 }
 
+// Polaris's night: from dusk (17:01) to dawn (05:47 the next morning) on the steps of the
+// clock, the times after midnight on the next day's clock; 2″ on the star by default; a
+// --from or --to before noon is the next morning's.
+TEST(Plan, PolarisRunsFromDuskToDawn) {
+  const CommandResult r = RunCli(Tsukuba({"--target", "polaris", "--step", "60"}));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto rows = CsvRows(r.out);
+  ASSERT_EQ(rows.size(), 1u + 12u);
+  EXPECT_EQ(rows[1][0], "18:00:00");
+  EXPECT_EQ(rows[7][0], "00:00:00");
+  EXPECT_EQ(rows.back()[0], "05:00:00");
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const double h = std::stod(rows[i][2]) * 3.14159265358979 / 180;
+    // (2″/cos h, 2″) averaged over the two faces.
+    EXPECT_NEAR(std::stod(rows[i][6]), std::hypot(2 / std::cos(h), 2) / std::sqrt(2.0), 0.006);
+    EXPECT_EQ(rows[i][9], "yes") << rows[i][0];
+  }
+  const CommandResult span =
+      RunCli(Tsukuba({"--target", "polaris", "--from", "23:30", "--to", "00:30", "--step", "30"}));
+  ASSERT_EQ(span.exitCode, 0) << span.err;
+  const auto spanRows = CsvRows(span.out);
+  ASSERT_EQ(spanRows.size(), 4u);
+  EXPECT_EQ(spanRows[3][0], "00:30:00");
+  const CommandResult backwards =
+      RunCli(Tsukuba({"--target", "polaris", "--from", "01:00", "--to", "23:00"}));
+  EXPECT_EQ(backwards.exitCode, 2);
+  EXPECT_EQ(backwards.err, "azimira-cli: --to: '23:00' is before --from 01:00; see --help\n");
+  // Where the sun never sets to -6°, a night's plan needs its span.
+  const CommandResult white = RunCli({"--plan", "--date", "2025-06-21", "--lat", "69.65", "--lon",
+                                      "18.96", "--target", "polaris"});
+  EXPECT_EQ(white.exitCode, 1);
+  EXPECT_EQ(white.err,
+            "azimira-cli: --date: the sun does not go down to -6° in the night of 2025-06-21 at "
+            "this site; give --from and --to\n");
+}
+
 TEST(Plan, JsonHasTheColumnsAsKeysOneObjectALine) {
   const CommandResult csv = RunCli(Tsukuba({"--from", "09:00", "--to", "09:30", "--step", "15"}));
   const CommandResult json =
@@ -184,7 +220,7 @@ TEST(Plan, RefusesAsOneObservationDoes) {
       {"a target not planned for",
        {"--plan", "--date", "2025-11-12", "--lat", "36", "--lon", "140", "--target", "moon"},
        2,
-       "azimira-cli: --target: 'moon' is not one of sun; see --help\n"},
+       "azimira-cli: --target: 'moon' is not one of sun, polaris; see --help\n"},
       {"a batch format",
        {"--plan", "--date", "2025-11-12", "--lat", "36", "--lon", "140", "--format", "jsonl"},
        2,

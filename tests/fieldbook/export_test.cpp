@@ -19,6 +19,7 @@
 #include "book_io.h"
 #include "calculation_book.h"
 #include "entry_text.h"
+#include "pdf_text.h"
 
 namespace azimira::fieldbook {
 namespace {
@@ -61,18 +62,13 @@ ProgramRun RunProgram(const QStringList& arguments, const QString& language,
   return run;
 }
 
-QString PdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(60000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using azimira::testing::PdfText;
 
 // With its drive on Windows, so that a program run in a folder on another drive finds it too.
 const QString kExample = QFileInfo(QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE)).absoluteFilePath();
 
 TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
+  SKIP_WITHOUT_PDFTOTEXT();
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
   const ProgramRun run =
@@ -129,6 +125,7 @@ TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
 }
 
 TEST(Export, CalculationBookPrintsTheStationAsEntered) {
+  SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);
   ASSERT_TRUE(opened.error.isEmpty());
   FieldBook book = opened.book;
@@ -157,6 +154,7 @@ TEST(Export, CalculationBookPrintsTheStationAsEntered) {
 // Without a DUT1 the calculation book says it came from the table, with the table, its date
 // and the DUT1 and pole taken.
 TEST(Export, CalculationBookPrintsTheEarthOrientationTaken) {
+  SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);
   ASSERT_TRUE(opened.error.isEmpty());
   FieldBook book = opened.book;
@@ -213,6 +211,7 @@ TEST(Export, TakesANewerTableFromTheDataFolder) {
 // A book of any length continues on new pages with nothing cut: every pointing and every
 // result is there, and every page has its footer.
 TEST(Export, AnyLengthContinuesOnNewPagesWithNothingCut) {
+  SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);
   ASSERT_TRUE(opened.error.isEmpty());
   QTemporaryDir dir;
@@ -256,6 +255,7 @@ TEST(Export, AnyLengthContinuesOnNewPagesWithNothingCut) {
 }
 
 TEST(Export, LanguageFollowsTheSystem) {
+  SKIP_WITHOUT_PDFTOTEXT();
   QTemporaryDir dir;
   const struct {
     const char* locale;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "angle_range.h"
+#include "precise_star.h"
 #include "precise_sun.h"
 
 namespace azimira {
@@ -128,6 +129,83 @@ TEST(PlanObservations, RunsFromSunriseToSunsetOnTheStepsOfTheClock) {
   }
 }
 
+// Polaris's night from dusk to dawn (the sun's centre at −6° geometric) from astropy
+// (make_plan_references.py), seconds after midnight JST of the evening's date, within 2 s:
+// the rows run across midnight into the next morning, at the multiples of the step.
+TEST(PlanObservations, PolarisRunsFromDuskToDawnAcrossMidnight) {
+  struct Row {
+    const char* name;
+    double latitude, longitude;
+    int year, month, day;
+    double dusk, dawn;
+  };
+  const Row rows[] = {
+      {"Tsukuba", 36.1056, 140.087, 2025, 11, 12, 61275.0, 107210.9},
+      {"Naha", 26.2124, 127.6792, 2025, 6, 21, 71443.7, 105097.2},
+      {"Sapporo", 43.0621, 141.3544, 2025, 12, 21, 59696.2, 109842.2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlanRequest r;
+    r.year = row.year;
+    r.month = row.month;
+    r.day = row.day;
+    r.latitude = row.latitude;
+    r.longitude = row.longitude;
+    r.target = PlanTarget::kPolaris;
+    r.stepSeconds = 1800;
+    const ObservationPlan plan = PlanObservations(r);
+    ASSERT_TRUE(plan.dusk && plan.dawn);
+    EXPECT_NEAR(*plan.dusk, row.dusk, 2);
+    EXPECT_NEAR(*plan.dawn, row.dawn, 2);
+    ASSERT_FALSE(plan.rows.empty());
+    EXPECT_DOUBLE_EQ(plan.rows.front().clockSeconds, std::ceil(row.dusk / 1800) * 1800);
+    EXPECT_DOUBLE_EQ(plan.rows.back().clockSeconds, std::floor(row.dawn / 1800) * 1800);
+    for (const PlanRow& planned : plan.rows) {
+      // The star at about the latitude's height all night, near north, and recommended.
+      EXPECT_NEAR(planned.altitude, row.latitude, 1.2) << planned.clockSeconds;
+      EXPECT_LT(std::fabs(Wrap180(planned.azimuth)), 1.5) << planned.clockSeconds;
+      EXPECT_TRUE(planned.recommended) << planned.clockSeconds;
+    }
+  }
+  EXPECT_EQ(DefaultPointingSigma(PlanTarget::kPolaris), 2);
+  EXPECT_EQ(DefaultPointingSigma(PlanTarget::kSun), 3);
+}
+
+// Polaris's dA/dt from the triangle against central differences of the precise star's own
+// azimuth: at its greatest elongation the rate is nil, at culmination it is largest (some
+// 12″ a minute at Tsukuba).
+TEST(PlanRowAt, PolarisRateMatchesFiniteDifferences) {
+  PlanRequest r;
+  r.year = 2025;
+  r.month = 11;
+  r.day = 12;
+  r.latitude = 36.1056;
+  r.longitude = 140.087;
+  r.target = PlanTarget::kPolaris;
+  const auto azimuth = [&](double seconds) {
+    PreciseObservation o;
+    o.year = 2025, o.month = 11, o.day = seconds >= 86400 ? 13 : 12;
+    const double within = std::fmod(seconds, 86400);
+    o.hour = static_cast<int>(within / 3600);
+    o.minute = static_cast<int>((within - o.hour * 3600) / 60);
+    o.second = within - o.hour * 3600 - o.minute * 60;
+    o.latitude = r.latitude, o.longitude = r.longitude;
+    return ComputePreciseStar(o, Polaris()).target.azimuth * 3600;
+  };
+  double largest = 0;
+  for (double t = 64800; t <= 104400; t += 3600) {
+    SCOPED_TRACE(t);
+    const PlanRow row = PlanRowAt(r, t);
+    const double rate = Wrap180((azimuth(t + 1) - azimuth(t - 1)) * kArcsecond) / kArcsecond / 2;
+    EXPECT_NEAR(row.azimuthRate, rate, 1e-3 * std::fabs(rate) + 1e-5);
+    largest = std::max(largest, std::fabs(rate));
+    // A fifth of a second of timing costs Polaris less than 0.1″.
+    EXPECT_LT(row.budget.time, 0.1);
+  }
+  EXPECT_NEAR(largest * 60, 12.3, 0.5);
+}
+
 // The flags follow the rule row by row: at the morning's 10° the flag turns on, at noon in
 // Naha's summer the high sun's σ_pair turns it off, and a threshold of zero recommends nothing.
 TEST(PlanObservations, RecommendsAboveTenDegreesAndWithinTheThreshold) {
@@ -188,6 +266,16 @@ TEST(PlanObservations, TakesAGivenSpanAndRefusesABadOne) {
   PlanRequest pole = r;
   pole.latitude = 91;
   EXPECT_THROW(PlanObservations(pole), PreciseInputError);
+  // The sun's span lies within its day; Polaris's within its night, up to the next noon.
+  PlanRequest nextMorning = r;
+  nextMorning.from = 22 * 3600;
+  nextMorning.to = 26 * 3600;
+  EXPECT_THROW(PlanObservations(nextMorning), std::invalid_argument);
+  nextMorning.target = PlanTarget::kPolaris;
+  nextMorning.stepSeconds = 3600;
+  ASSERT_EQ(PlanObservations(nextMorning).rows.size(), 5u);
+  nextMorning.to = 37 * 3600;
+  EXPECT_THROW(PlanObservations(nextMorning), std::invalid_argument);
 }
 
 // In the polar night the sun does not rise: no rows unless a span is given. In the midnight
@@ -215,6 +303,20 @@ TEST(PlanObservations, KnowsDaysWithoutSunriseOrSunset) {
   EXPECT_EQ(*light.rise, 0);
   EXPECT_EQ(*light.set, 86400);
   EXPECT_EQ(light.rows.size(), 145u);
+
+  // Polaris: the polar night is one long night from noon to noon; the midnight sun has none.
+  PlanRequest star = night;
+  star.target = PlanTarget::kPolaris;
+  star.from.reset();
+  star.to.reset();
+  const ObservationPlan longNight = PlanObservations(star);
+  ASSERT_TRUE(longNight.dusk && longNight.dawn);
+  EXPECT_EQ(*longNight.dusk, 43200);
+  EXPECT_EQ(*longNight.dawn, 129600);
+  star.month = 6;
+  const ObservationPlan noNight = PlanObservations(star);
+  EXPECT_FALSE(noNight.dusk);
+  EXPECT_TRUE(noNight.rows.empty());
 }
 
 }  // namespace
