@@ -363,7 +363,18 @@ bool AnyTilt(const FieldBook& book) {
                      [](const Pointing& p) { return !p.tilt.typed.empty(); });
 }
 
-std::vector<Column> PointingColumns(const FieldBook& book) {
+// Which of the optional columns the table has: the tilts when one was typed, the sun's
+// semi-diameter and limb correction unless every pointing is on Polaris.
+struct ColumnChoice {
+  bool tilt = false;
+  bool limbs = true;
+};
+
+ColumnChoice ColumnsOf(const FieldBook& book) {
+  return {AnyTilt(book), BodiesOf(book) != BookBodies::Polaris};
+}
+
+std::vector<Column> PointingColumns(const FieldBook& book, const Reduction& r) {
   const QString convention = book.station.readings == ReadingConvention::DddMmSs
                                  ? Text::tr("ddd.mmss")
                                  : Text::tr("d m s / deg");
@@ -372,30 +383,32 @@ std::vector<Column> PointingColumns(const FieldBook& book) {
   const auto named = [bodies](const QString& sun, const QString& polaris, const QString& both) {
     return bodies == BookBodies::Sun ? sun : bodies == BookBodies::Polaris ? polaris : both;
   };
+  const ColumnChoice choice = ColumnsOf(book);
   std::vector<Column> columns = {
       {6, Text::tr("No.")},
       {14, Text::tr("Clock time")},
-      {14, Text::tr("True time")},
+      // Wider for the month and day of a book that runs past midnight.
+      {r.intoNextDay ? 20.0 : 14.0, Text::tr("True time")},
       {5, Text::tr("Face")},
       {10, Text::tr("Target")},
       {16, Text::tr("Target reading\n(%1)").arg(convention)},
       {16, named(Text::tr("Sun reading\n(%1)"), Text::tr("Polaris reading\n(%1)"),
                  Text::tr("Sun or star reading\n(%1)"))
                .arg(convention)},
-      {16, named(Text::tr("Sun azimuth"), Text::tr("Polaris azimuth"),
-                 Text::tr("Sun or star\nazimuth"))},
-      {11, Text::tr("Altitude")},
-      {11, Text::tr("Semi-\ndiameter")},
-      {13, Text::tr("Limb")},
-      {16, named(Text::tr("Sun to\ntarget"), Text::tr("Polaris to\ntarget"),
-                 Text::tr("Sun or star\nto target"))},
-      {16, Text::tr("True bearing")},
-      {13, Text::tr("From mean")},
   };
-  if (AnyTilt(book)) {
-    columns.insert(columns.begin() + 7, {8, Text::tr("Tilt")});
-    columns.insert(columns.begin() + 12, {10, Text::tr("Tilt\ncorr.")});
+  if (choice.tilt) columns.push_back({8, Text::tr("Tilt")});
+  columns.push_back({16, named(Text::tr("Sun azimuth"), Text::tr("Polaris azimuth"),
+                               Text::tr("Sun or star\nazimuth"))});
+  columns.push_back({11, Text::tr("Altitude")});
+  if (choice.limbs) {
+    columns.push_back({11, Text::tr("Semi-\ndiameter")});
+    columns.push_back({13, Text::tr("Limb")});
   }
+  if (choice.tilt) columns.push_back({10, Text::tr("Tilt\ncorr.")});
+  columns.push_back({16, named(Text::tr("Sun to\ntarget"), Text::tr("Polaris to\ntarget"),
+                               Text::tr("Sun or star\nto target"))});
+  columns.push_back({16, Text::tr("True bearing")});
+  columns.push_back({13, Text::tr("From mean")});
   return columns;
 }
 
@@ -420,6 +433,9 @@ std::vector<QString> PointingCells(const FieldBook& book, const Reduction& r, si
     case PointingStatus::Unreadable:
       deviation = Text::tr("unreadable");
       break;
+    case PointingStatus::NoPolaris:
+      deviation = Text::tr("needs precise");
+      break;
     default:
       deviation = Text::tr("error");
       break;
@@ -436,8 +452,8 @@ std::vector<QString> PointingCells(const FieldBook& book, const Reduction& r, si
     }
   }
   const bool c = q.computed;
-  const bool sun = c && q.body == Body::Sun;
   const bool limb = p.target == Target::LeftLimb || p.target == Target::RightLimb;
+  const ColumnChoice choice = ColumnsOf(book);
   std::vector<QString> cells = {
       QString::number(i + 1),
       Typed(p.clock),
@@ -446,26 +462,27 @@ std::vector<QString> PointingCells(const FieldBook& book, const Reduction& r, si
       BookModel::targetText(p.target),
       Typed(p.reference),
       Typed(p.sun),
-      c ? Dms(q.targetAzimuth) : QString(),
-      c ? Dms(q.targetAltitude, 0) : QString(),
-      sun ? MinutesSeconds(q.semiDiameter) : QString(),
-      c && limb ? SignedDms(q.limbCorrection) : QString(),
-      c ? Dms(q.angle) : QString(),
-      c ? Dms(q.bearing) : QString(),
-      deviation,
   };
-  if (AnyTilt(book)) {
-    cells.insert(cells.begin() + 7, Typed(p.tilt));
-    cells.insert(cells.begin() + 12,
-                 c && p.tilt.value ? SignedSecondsText(q.tiltCorrection * 3600) : QString());
+  if (choice.tilt) cells.push_back(Typed(p.tilt));
+  cells.push_back(c ? Dms(q.targetAzimuth) : QString());
+  cells.push_back(c ? Dms(q.targetAltitude, 0) : QString());
+  if (choice.limbs) {
+    cells.push_back(c && q.body == Body::Sun ? MinutesSeconds(q.semiDiameter) : QString());
+    cells.push_back(c && limb ? SignedDms(q.limbCorrection) : QString());
   }
+  if (choice.tilt) {
+    cells.push_back(c && p.tilt.value ? SignedSecondsText(q.tiltCorrection * 3600) : QString());
+  }
+  cells.push_back(c ? Dms(q.angle) : QString());
+  cells.push_back(c ? Dms(q.bearing) : QString());
+  cells.push_back(deviation);
   return cells;
 }
 
 // The table of pointings, continued on new pages with its titles: a row each, shaded when
 // excluded (grey) or marked, not computed or unreadable (red).
 void PaintPointings(PagePainter& page, Pages& pages, const FieldBook& book, const Reduction& r) {
-  std::vector<Column> columns = PointingColumns(book);
+  std::vector<Column> columns = PointingColumns(book, r);
   double total = 0;
   for (const Column& c : columns) total += c.width;
   const double scale = pages.width() / total;
@@ -695,11 +712,11 @@ void PaintProvenance(PagePainter& page, Pages& pages, const FieldBook& book, con
                                   ? QStringLiteral("IGRF-14")
                                   : Text::tr("the built-in estimate for Japan");
   QString models = Text::tr("Ephemeris: %1; declination: %2").arg(ephemeris, declination);
+  if (r.declinationPredicted) models += Text::tr(" (predicted)");
+  if (r.declinationOutsideModel) models += Text::tr(" (outside the model's years)");
   if (precise && BodiesOf(book) != BookBodies::Sun) {
     models += Text::tr("; Polaris: HIP 11767, Hipparcos new reduction (van Leeuwen 2007)");
   }
-  if (r.declinationPredicted) models += Text::tr(" (predicted)");
-  if (r.declinationOutsideModel) models += Text::tr(" (outside the model's years)");
   const int zone = book.station.zone;
   if (zone) {
     models +=

@@ -880,6 +880,10 @@ to target</source>
         <source>; Polaris: HIP 11767, Hipparcos new reduction (van Leeuwen 2007)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>needs precise</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanView</name>

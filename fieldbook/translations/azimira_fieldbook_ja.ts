@@ -887,6 +887,10 @@ to target</source>
         <source>; Polaris: HIP 11767, Hipparcos new reduction (van Leeuwen 2007)</source>
         <translation>、北極星: HIP 11767（ヒッパルコス星表 新整約、van Leeuwen 2007）</translation>
     </message>
+    <message>
+        <source>needs precise</source>
+        <translation>要精密暦</translation>
+    </message>
 </context>
 <context>
     <name>PlanView</name>
