@@ -309,7 +309,7 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
       return tr("True time");
     case kAzimuthColumn:
       if (bodies == BookBodies::Polaris) return tr("Polaris azimuth");
-      if (bodies == BookBodies::Both) return tr("Sun or star azimuth");
+      if (bodies == BookBodies::Both) return tr("Azimuth");
       return tr("Sun azimuth");
     case kAltitudeColumn:
       return tr("Altitude");
@@ -319,7 +319,7 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
       return tr("Tilt corr.");
     case kAngleColumn:
       if (bodies == BookBodies::Polaris) return tr("Polaris→target angle");
-      if (bodies == BookBodies::Both) return tr("Sun or star→target angle");
+      if (bodies == BookBodies::Both) return tr("Body→target angle");
       return tr("Sun→target angle");
     case kBearingColumn:
       return tr("True bearing");

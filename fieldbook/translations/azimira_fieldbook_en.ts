@@ -1198,15 +1198,15 @@ to target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sun or star azimuth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Polaris→target angle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sun or star→target angle</source>
+        <source>Azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body→target angle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1208,16 +1208,16 @@ to target</source>
         <translation>北極星方位角</translation>
     </message>
     <message>
-        <source>Sun or star azimuth</source>
-        <translation>太陽・北極星方位角</translation>
-    </message>
-    <message>
         <source>Polaris→target angle</source>
         <translation>北極星→目標点</translation>
     </message>
     <message>
-        <source>Sun or star→target angle</source>
-        <translation>太陽・北極星→目標点</translation>
+        <source>Azimuth</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <source>Body→target angle</source>
+        <translation>天体→目標点</translation>
     </message>
 </context>
 <context>
