@@ -4,7 +4,7 @@
 // observations, and the precise sun (ERFA) with the IGRF-14 declination and grid north. After
 // the benchmarks it prints the figures against the targets:
 //   engine at least 10x faster per observation than the peer,
-//   precise sun at most 20 us per observation of a day's series,
+//   precise sun at most 4 us per isolated observation,
 //   batch at least 200,000 rows/s end to end on one core.
 
 #include <benchmark/benchmark.h>
@@ -103,40 +103,27 @@ void BM_LibnovaPeer(benchmark::State& state) {
 BENCHMARK(BM_LibnovaPeer);
 #endif
 
-// Observations for the precise sun: the engine's (each at its own date, so every one is a
-// full computation), or a field book's day, one pointing every 30 seconds from 08:00 to 16:30.
-std::vector<azimira::PreciseObservation> PreciseObservations(bool oneDay) {
+// Observations for the precise sun: the engine's, each at its own date and site, with the
+// standard refraction and the Earth orientation from the built-in table.
+std::vector<azimira::PreciseObservation> PreciseObservations() {
   std::vector<azimira::PreciseObservation> out;
   azimira::PreciseConditions conditions;
   conditions.refraction = azimira::Refraction::Standard;
-  int index = 0;
   for (const auto& o : SharedObservations()) {
     azimira::PreciseObservation p = azimira::MakePreciseObservation(o, 9, conditions);
     p.second += 0.25;
-    if (oneDay) {
-      p.year = 2025;
-      p.month = 10;
-      p.day = 15;
-      p.hour = 8 + index / 120;
-      p.minute = index / 2 % 60;
-      p.second = index % 2 * 30 + 0.25;
-      p.latitude = 35.68;
-      p.longitude = 139.77;
-    }
-    ++index;
     out.push_back(p);
   }
   return out;
 }
 
-// One observation through the precise sun: the local clock to UTC, TT and UT1, IAU 2006/2000B,
-// the Earth's position, aberration, the site and standard refraction. Each observation at its
-// own date: every one computed in full.
+// One isolated observation through the precise sun: the local clock to UTC, TT and UT1, the
+// Earth orientation, the Earth's place and the pole from their series, aberration, the site
+// and standard refraction. Nothing is kept from one observation to the next.
 void BM_PreciseSun(benchmark::State& state) {
-  const auto precise = PreciseObservations(false);
+  const auto precise = PreciseObservations();
   size_t i = 0;
   for (auto _ : state) {
-    azimira::ForgetPreciseSunMoments();
     const azimira::PrecisePosition p = azimira::ComputePreciseSun(precise[i++ & 1023]);
     benchmark::DoNotOptimize(p.azimuth);
     benchmark::DoNotOptimize(p.altitude);
@@ -144,18 +131,18 @@ void BM_PreciseSun(benchmark::State& state) {
 }
 BENCHMARK(BM_PreciseSun);
 
-// The same for a day's series of observations, as a field book or a batch holds them: the
-// Earth's place and the pole are carried from the last full computation within three hours.
-void BM_PreciseSunSeries(benchmark::State& state) {
-  const auto precise = PreciseObservations(true);
+// The same with the Earth's place and the pole computed in full (epv00, IAU 2006/2000B, s06),
+// the computation the series are fitted to.
+void BM_PreciseSunInFull(benchmark::State& state) {
+  const auto precise = PreciseObservations();
   size_t i = 0;
   for (auto _ : state) {
-    const azimira::PrecisePosition p = azimira::ComputePreciseSun(precise[i++ & 1023]);
+    const azimira::PrecisePosition p = azimira::ComputePreciseSunInFull(precise[i++ & 1023]);
     benchmark::DoNotOptimize(p.azimuth);
     benchmark::DoNotOptimize(p.altitude);
   }
 }
-BENCHMARK(BM_PreciseSunSeries);
+BENCHMARK(BM_PreciseSunInFull);
 
 // The IGRF-14 declination at a site for a date (degree 13).
 void BM_IgrfDeclination(benchmark::State& state) {
@@ -288,6 +275,31 @@ void BM_Batch100k(benchmark::State& state) {
       static_cast<double>(kBatchRows) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// The same field book with the precise sun: 100,000 random instants, each on its own (the
+// Earth orientation from the built-in table).
+void BM_PreciseBatch100k(benchmark::State& state) {
+  static const std::string book = FieldBook();
+  azimira::ModelSettings settings;
+  settings.ephemeris = azimira::EphemerisKind::Precise;
+  settings.named = true;
+  for (auto _ : state) {
+    std::istringstream in(book);
+    CountingBuffer sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    const int status = azimira::RunBatch(in, out, err, azimira::BatchFormat::kCsv, settings);
+    if (status != 0) {
+      state.SkipWithError(
+          ("batch exit status " + std::to_string(status) + ": " + err.str()).c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(sink.count);
+  }
+  state.counters["rows/s"] = benchmark::Counter(
+      static_cast<double>(kBatchRows) * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreciseBatch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 #endif
 
 // Keeps the time per iteration of each benchmark for the summary.
@@ -353,18 +365,19 @@ int main(int argc, char** argv) {
   }
   const double precise = reporter.Seconds("BM_PreciseSun");
   if (precise > 0) {
-    std::printf("  precise sun, an observation at a date of its own: %.1f us", precise * 1e6);
+    std::printf("  precise sun, one isolated observation: %.2f us (target 4 us): %s", precise * 1e6,
+                Verdict(precise <= 4e-6));
     if (engine > 0) std::printf(" (%.0fx the built-in engine", precise / engine);
     if (peer > 0) std::printf(", %.2fx the libnova peer", precise / peer);
-    std::printf(")\n");
-  }
-  const double series = reporter.Seconds("BM_PreciseSunSeries");
-  if (series > 0) {
-    std::printf("  precise sun, one of a day's series: %.1f us (target 20 us): %s", series * 1e6,
-                Verdict(series <= 20e-6));
-    if (engine > 0) std::printf(" (%.1fx the built-in engine)", series / engine);
+    if (engine > 0) std::printf(")");
     std::printf("\n");
-    allMet = allMet && series <= 20e-6;
+    allMet = allMet && precise <= 4e-6;
+  }
+  const double full = reporter.Seconds("BM_PreciseSunInFull");
+  if (full > 0) {
+    std::printf("  precise sun computed in full (no series): %.1f us", full * 1e6);
+    if (precise > 0) std::printf(", %.0fx the series", full / precise);
+    std::printf("\n");
   }
   const double igrf = reporter.Seconds("BM_IgrfDeclination");
   if (igrf > 0) std::printf("  IGRF-14 declination: %.2f us\n", igrf * 1e6);
@@ -386,6 +399,11 @@ int main(int argc, char** argv) {
   } else {
     std::printf("  batch: FAILED to run\n");
     return 1;
+  }
+  const double preciseBatch = reporter.Seconds("BM_PreciseBatch100k");
+  if (preciseBatch > 0) {
+    std::printf("  batch with the precise sun, 100,000 random instants in memory: %.0f rows/s\n",
+                kBatchRows / preciseBatch);
   }
 #else
   std::printf("  batch: not built (cli/batch.h missing)\n");

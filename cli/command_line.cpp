@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <istream>
 #include <memory>
@@ -110,10 +112,19 @@ constexpr const char* kFooter =
     "Models beyond the window's (the default is exactly the window's computation):\n"
     "  --ephemeris precise  the sun from ERFA: IAU 2006/2000B, the Earth from epv00, light\n"
     "    time, aberration, the site on WGS84 at --height; UTC from the JST clock, TT from\n"
-    "    the leap seconds, UT1 = UTC + --dut1; polar motion zero. --refraction none (the\n"
-    "    default: geometric altitude) or standard (ERFA's refco from --pressure hPa and\n"
-    "    --temperature C, 50 % humidity, 0.55 um). Against astropy, 1990-2040 over Japan,\n"
-    "    sun 3 degrees or more up, DUT1 0, no refraction: within 0.011\" in azimuth (times\n"
+    "    the leap seconds, UT1 - UTC and the pole's polar motion x, y from the IERS table\n"
+    "    built in (finals2000A, observed to 2026-08-13, predicted to 2027-08-21), interpolated\n"
+    "    between its days; --dut1 gives UT1 - UTC instead (the pole still from the table).\n"
+    "    --earth-orientation FILE takes a newer IERS table (finals2000A.all, finals.all,\n"
+    "    finals2000A.data); a file of one of those names in the data folder\n"
+    "    ($XDG_DATA_HOME/azimira, ~/.local/share/azimira; %APPDATA%\\Azimira on Windows) is\n"
+    "    taken when newer than the built-in one. Outside the table: DUT1 0, no polar motion.\n"
+    "    Notes: eop-predicted (UT1 and the pole predicted), eop-outside (outside the table),\n"
+    "    dubious-year (ERFA's leap seconds not sure of the date: before 1960, or years after\n"
+    "    its release). --refraction none (the default: geometric altitude) or standard\n"
+    "    (ERFA's refco from --pressure hPa and --temperature C, 50 % humidity, 0.55 um).\n"
+    "    Against astropy with the same IERS table, 1976-2027 anywhere on Earth up to\n"
+    "    3,000 m, sun 3 degrees or more up, no refraction: within 0.011\" in azimuth (times\n"
     "    cos h) and in altitude. N = A + reference angle, in [0, 360).\n"
     "  --declination-model igrf14  IGRF-14 for the date (degree 13, WGS84, height 0), west\n"
     "    positive like the estimate, with --declination; notes igrf-predicted past 2020.0\n"
@@ -125,7 +136,9 @@ constexpr const char* kFooter =
     "    holds to 5 nm; further out the grid is refused, never computed.\n"
 
     "With any of these options the output names the models: JSON keys and batch columns\n"
-    "ephemeris and declination_model after notes, and with a zone grid_convergence_deg,\n"
+    "ephemeris, declination_model and earth_orientation after notes (how UT1 and the pole\n"
+    "were taken: \"IERS finals2000A 2026-08-13 observed\" or \"... predicted\", \"none: ...\"\n"
+    "outside the table, \"--dut1, polar motion ...\"), and with a zone grid_convergence_deg,\n"
     "true_north_direction_deg, reference_grid_bearing_deg, x_north_m, y_east_m; the text\n"
     "report gets a line for each. A batch may add the input columns dut1 and zone (either\n"
     "or both, any order) after declination: a record's own values, empty for the command\n"
@@ -187,6 +200,7 @@ struct Options {
   // The models beyond the window's.
   std::optional<std::string> ephemeris;
   std::optional<std::string> dut1;
+  std::optional<std::string> earthOrientation;
   std::optional<std::string> height;
   std::optional<std::string> refraction;
   std::optional<std::string> pressure;
@@ -226,7 +240,13 @@ std::vector<CLI::Option*> AddOptions(CLI::App& app, Options& o) {
   app.add_option("--ephemeris", o.ephemeris,
                  "the sun's position: builtin (default, the window's) or precise (ERFA)")
       ->type_name("NAME");
-  app.add_option("--dut1", o.dut1, "UT1 - UTC, seconds (precise; default 0)")->type_name("SECONDS");
+  app.add_option("--dut1", o.dut1,
+                 "UT1 - UTC, seconds (precise; default: from the Earth orientation table)")
+      ->type_name("SECONDS");
+  app.add_option("--earth-orientation", o.earthOrientation,
+                 "a newer IERS table of UT1 - UTC and polar motion, finals2000A.all or the like "
+                 "(precise)")
+      ->type_name("FILE");
   app.add_option("--height", o.height, "site height above the ellipsoid (precise; default 0)")
       ->type_name("METRES");
   app.add_option("--refraction", o.refraction,
@@ -348,13 +368,16 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
     const auto [ptr, ec] = std::from_chars(text->data(), end, value);
     return !text->empty() && ec == std::errc() && ptr == end && std::isfinite(value);
   };
-  settings.named = o.ephemeris || o.dut1 || o.height || o.refraction || o.pressure ||
-                   o.temperature || o.declinationModel || o.zone;
+  settings.named = o.ephemeris || o.dut1 || o.earthOrientation || o.height || o.refraction ||
+                   o.pressure || o.temperature || o.declinationModel || o.zone;
   if (o.ephemeris == "precise") settings.ephemeris = EphemerisKind::Precise;
   if (o.refraction == "standard") settings.precise.refraction = Refraction::Standard;
   if (o.declinationModel == "igrf14") settings.declinationModel = DeclinationModel::Igrf14;
   const std::pair<const char*, const std::optional<std::string>*> precise[] = {
-      {"--dut1", &o.dut1}, {"--height", &o.height}, {"--refraction", &o.refraction}};
+      {"--dut1", &o.dut1},
+      {"--earth-orientation", &o.earthOrientation},
+      {"--height", &o.height},
+      {"--refraction", &o.refraction}};
   for (const auto& [name, text] : precise) {
     if (*text && settings.ephemeris != EphemerisKind::Precise) {
       return SettingsError{name, "is for the precise sun: give --ephemeris precise"};
@@ -367,9 +390,11 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
       return SettingsError{name, "is for standard refraction: give --refraction standard"};
     }
   }
-  if (!number(o.dut1, settings.precise.dut1)) {
+  double dut1 = 0;
+  if (!number(o.dut1, dut1)) {
     return SettingsError{"--dut1", "'" + DisplayText(*o.dut1) + "' is not a number of seconds"};
   }
+  if (o.dut1) settings.precise.dut1 = dut1;
   if (!number(o.height, settings.precise.height)) {
     return SettingsError{"--height", "'" + DisplayText(*o.height) + "' is not a number of metres"};
   }
@@ -407,6 +432,50 @@ int WriteOut(Io& io, const std::string& text) {
 int UsageError(Io& io, std::string_view place, const std::string& reason) {
   io.err.Write(ProgramMessage(place, reason + "; see --help") + "\n");
   return kExitUsage;
+}
+
+// The user's data folder, where a newer Earth orientation table may be left:
+// %APPDATA%\Azimira on Windows, $XDG_DATA_HOME/azimira or ~/.local/share/azimira elsewhere.
+// Empty when the environment names none.
+std::filesystem::path UserDataFolder() {
+#ifdef _WIN32
+  const wchar_t* appData = _wgetenv(L"APPDATA");
+  if (appData && *appData) return std::filesystem::path(appData) / L"Azimira";
+#else
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "azimira";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "azimira";
+#endif
+  return {};
+}
+
+// The Earth orientation table of the precise sun: the file given, or the newest of the user's
+// data folder and the built-in one. A file given and refused is a usage error (false); a
+// file of the data folder refused is a warning, and the next newest is taken.
+bool ReadEarthOrientation(const Options& o, ModelSettings& settings, Io& io) {
+  const std::shared_ptr<const EarthOrientationTable> builtIn = EarthOrientationTable::BuiltIn();
+  if (o.earthOrientation) {
+    try {
+      settings.precise.earthOrientation = EarthOrientationTable::ReadFile(
+          std::filesystem::path(
+              std::u8string(o.earthOrientation->begin(), o.earthOrientation->end())),
+          builtIn.get());
+    } catch (const EarthOrientationFileError& refusal) {
+      io.err.Write(ProgramMessage("--earth-orientation", DisplayText(refusal.what())) + "\n");
+      return false;
+    }
+    return true;
+  }
+  const std::filesystem::path folder = UserDataFolder();
+  if (folder.empty()) return true;
+  EarthOrientationChoice choice = ChooseEarthOrientation(folder);
+  for (const EarthOrientationFileError& refusal : choice.refused) {
+    io.err.Write(
+        ProgramMessage("warning", DisplayText(refusal.what()) + " (the file is not used)") + "\n");
+  }
+  if (choice.table != builtIn) settings.precise.earthOrientation = std::move(choice.table);
+  return true;
 }
 
 // The texts of --date now and --time now: the moment on Japan's clock, to the millisecond
@@ -540,6 +609,10 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& 
   ModelSettings settings;
   if (const std::optional<SettingsError> error = ReadSettings(options, settings)) {
     return UsageError(io, error->place, error->reason);
+  }
+  if (settings.ephemeris == EphemerisKind::Precise &&
+      !ReadEarthOrientation(options, settings, io)) {
+    return kExitUsage;
   }
   if (options.batch) return Batch(options, settings, io);
   return SingleObservation(options, settings, io, now);

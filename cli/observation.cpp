@@ -85,6 +85,7 @@ std::optional<ObservationResult> ReadTexts(const ObservationTexts& texts,
                      "'" + DisplayText(texts.dut1) + "' is not a number of seconds");
     }
     settings.precise.dut1 = *dut1;
+    settings.dut1Origin = "dut1 column";
   }
   if (!texts.zone.empty()) {
     const std::optional<int> zone = ReadZone(texts.zone);
@@ -227,6 +228,8 @@ void TakeModelResults(ModelResults& models, const ModelSettings& settings,
     result.trueNorthText = Reading(models.trueNorth);
     result.azimuthText = Reading(models.azimuth);
     result.altitudeText = Reading(models.altitude);
+    result.earthOrientation = std::move(models.earthOrientationText);
+    result.orientation = models.earthOrientation;
   }
   result.declination = models.declination;
   if (models.declination && settings.declinationModel == DeclinationModel::Igrf14) {
@@ -253,15 +256,37 @@ std::string Metres(double value) {
   return FixedText(value, 3);
 }
 
+// The report's line of the Earth orientation: the table with its date and part, and the DUT1
+// and pole taken ("地球回転：IERS finals2000A 2026-08-13 観測値（DUT1 0.0112 秒、極運動 x 0.2230″
+// y 0.3563″）"); a given DUT1 as given, with where it came from.
+std::string EarthOrientationLine(const EarthOrientation& taken, const ModelSettings& settings) {
+  const EarthOrientationTable& table = EarthOrientationOf(settings);
+  const std::string dut1 = settings.precise.dut1 ? "DUT1 " + GeneralText(taken.dut1, 6) + " 秒（" +
+                                                       std::string(settings.dut1Origin) + "）"
+                                                 : "DUT1 " + FixedText(taken.dut1, 4) + " 秒";
+  switch (taken.part) {
+    case EarthOrientationPart::kObserved:
+    case EarthOrientationPart::kPredicted:
+      return "地球回転：" + table.name() + " " + table.Date() +
+             (taken.part == EarthOrientationPart::kObserved ? " 観測値" : " 予測値") + "（" + dut1 +
+             "、極運動 x " + FixedText(taken.x, 4) + "″ y " + FixedText(taken.y, 4) + "″）";
+    case EarthOrientationPart::kBefore:
+    case EarthOrientationPart::kPast:
+      break;
+  }
+  return "地球回転：なし（" + table.name() + " の期間外）（" + dut1 + "、極運動なし）";
+}
+
 // The report lines of the chosen models beyond the window's report (none with the default
-// settings): the ephemeris, the declination model, grid north.
+// settings): the ephemeris with the Earth orientation, the declination model, grid north.
 std::vector<std::string> ModelReportLines(const ObservationResult& result,
                                           const ModelSettings& settings) {
   std::vector<std::string> lines;
   if (settings.ephemeris == EphemerisKind::Precise) {
-    lines.push_back(
-        "天体暦：精密（ERFA、DUT1 " + GeneralText(settings.precise.dut1, 6) + " 秒、大気差" +
-        (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") + "）");
+    lines.push_back(std::string("天体暦：精密（ERFA、大気差") +
+                    (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") +
+                    "）");
+    if (result.orientation) lines.push_back(EarthOrientationLine(*result.orientation, settings));
   }
   if (result.declination && settings.declinationModel == DeclinationModel::Igrf14) {
     lines.push_back("磁気偏角のモデル：IGRF-14");

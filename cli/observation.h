@@ -54,6 +54,9 @@ struct ObservationResult {
   DeclinationModel declinationModel = DeclinationModel::Estimate;
   std::optional<int> zone;
   std::optional<double> gridConvergence, trueNorthDirection, referenceGridBearing, xNorth, yEast;
+  // The precise sun's Earth orientation: how it was taken, and the values.
+  std::string earthOrientation;
+  std::optional<EarthOrientation> orientation;
 };
 
 // The program's own message: "azimira-cli: PLACE: REASON".

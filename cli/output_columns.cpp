@@ -46,6 +46,9 @@ const OutputColumn kColumns[] = {
        return r.ok && r.declination ? DeclinationModelName(r.declinationModel) : "";
      },
      nullptr},
+    {"earth_orientation", ColumnSet::kModels, ColumnKind::kText,
+     [](R r) -> std::string_view { return r.ok ? std::string_view(r.earthOrientation) : ""; },
+     nullptr},
     {"grid_convergence_deg", ColumnSet::kModelsAndGrid, ColumnKind::kNumber, nullptr,
      [](R r) { return r.gridConvergence; }},
     {"true_north_direction_deg", ColumnSet::kModelsAndGrid, ColumnKind::kNumber, nullptr,

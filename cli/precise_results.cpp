@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "angle_range.h"
@@ -15,7 +16,60 @@ namespace {
 
 constexpr double kJstOffsetHours = 9;
 
+// The notes on the precise sun's Earth orientation and time scales.
+void OrientationNotes(const ModelSettings& settings, const PrecisePosition& sun,
+                      std::vector<ModelNote>& notes) {
+  const EarthOrientationTable& table = EarthOrientationOf(settings);
+  const bool given = settings.precise.dut1.has_value();
+  switch (sun.earthOrientation.part) {
+    case EarthOrientationPart::kObserved:
+      break;
+    case EarthOrientationPart::kPredicted:
+      notes.push_back({"eop-predicted", std::string("the instant lies past the observed days of ") +
+                                            table.name() + " " + table.Date() + ": " +
+                                            (given ? "the pole is" : "UT1 - UTC and the pole are") +
+                                            " its predictions"});
+      break;
+    case EarthOrientationPart::kBefore:
+    case EarthOrientationPart::kPast:
+      notes.push_back(
+          {"eop-outside", std::string("the instant lies outside ") + table.name() + " (" +
+                              table.FirstDay() + " to " + table.LastDay() +
+                              "): " + (given ? "no polar motion" : "DUT1 0 and no polar motion") +
+                              "; a newer table can be given with --earth-orientation"});
+      break;
+  }
+  if (sun.dubiousYear) {
+    notes.push_back({"dubious-year",
+                     "dubious year: ERFA's table of leap seconds does not vouch for UTC on this "
+                     "date (before 1960, or years after its release), so TT may be off by "
+                     "leap seconds it does not know"});
+  }
+}
+
 }  // namespace
+
+const EarthOrientationTable& EarthOrientationOf(const ModelSettings& settings) {
+  static const std::shared_ptr<const EarthOrientationTable> builtIn =
+      EarthOrientationTable::BuiltIn();
+  return settings.precise.earthOrientation ? *settings.precise.earthOrientation : *builtIn;
+}
+
+std::string EarthOrientationUsed(const ModelSettings& settings, const EarthOrientation& taken) {
+  const std::string text = EarthOrientationText(EarthOrientationOf(settings), taken.part);
+  if (!settings.precise.dut1) return text;
+  const std::string origin(settings.dut1Origin);
+  switch (taken.part) {
+    case EarthOrientationPart::kObserved:
+    case EarthOrientationPart::kPredicted:
+      return origin + ", polar motion " + text;
+    case EarthOrientationPart::kBefore:
+      return origin + ", no polar motion: before the table";
+    case EarthOrientationPart::kPast:
+      break;
+  }
+  return origin + ", no polar motion: past the table";
+}
 
 std::string_view EphemerisName(EphemerisKind choice) {
   return choice == EphemerisKind::Precise ? "precise" : "builtin";
@@ -73,6 +127,9 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
     r.azimuth = sun.azimuth;
     r.altitude = sun.altitude;
     r.trueNorth = Wrap360(sun.azimuth + o.referenceAngle);
+    r.earthOrientation = sun.earthOrientation;
+    r.earthOrientationText = EarthOrientationUsed(settings, sun.earthOrientation);
+    OrientationNotes(settings, sun, r.notes);
   }
 
   if (estimatedDeclination) {

@@ -26,7 +26,11 @@ std::string_view DeclinationModelName(DeclinationModel model);  // "estimate", "
 
 struct ModelSettings {
   EphemerisKind ephemeris = EphemerisKind::BuiltIn;
-  PreciseConditions precise;  // DUT1, height and refraction of the precise sun
+  // DUT1 (empty: from the table), the Earth orientation table (empty: the built-in one),
+  // height and refraction of the precise sun.
+  PreciseConditions precise;
+  // Where a given DUT1 came from, for the results: "--dut1" or "dut1 column".
+  std::string_view dut1Origin = "--dut1";
   DeclinationModel declinationModel = DeclinationModel::Estimate;
   std::optional<int> zone;  // 1..19
   // Some model option was given: the output then names the models (columns ephemeris and
@@ -56,6 +60,9 @@ struct ModelResults {
   std::optional<double> declination;           // when asked for, west positive
   std::optional<GridPosition> grid;            // with a zone
   std::optional<double> referenceGridBearing;  // N + 真北方向角, [0, 360)
+  // The precise sun's Earth orientation: UT1 - UTC and the pole taken, and how.
+  std::optional<EarthOrientation> earthOrientation;
+  std::string earthOrientationText;
   std::vector<ModelNote> notes;
 };
 
@@ -83,5 +90,15 @@ class ModelError : public std::invalid_argument {
 // returned is finite.
 ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObservation& observation,
                                  std::optional<double> estimatedDeclination);
+
+// How the precise sun's Earth orientation was taken, for the earth_orientation column: the
+// table, its date and its part ("IERS finals2000A 2026-08-13 observed"), none outside it
+// ("none: before the table, DUT1 0, no polar motion"), or a DUT1 given with the table's pole
+// ("--dut1, polar motion IERS finals2000A 2026-08-13 observed", "--dut1, no polar motion:
+// past the table").
+std::string EarthOrientationUsed(const ModelSettings& settings, const EarthOrientation& taken);
+
+// The table the settings take the Earth orientation from.
+const EarthOrientationTable& EarthOrientationOf(const ModelSettings& settings);
 
 }  // namespace azimira

@@ -68,6 +68,8 @@ class BookModel : public QAbstractTableModel {
 
   // A new or opened book: replaces everything and forgets the undo history.
   void resetBook(const FieldBook& book);
+  // Reduces the book again, as after another Earth orientation table; no edit.
+  void reduceAgain() { recompute(); }
 
   // The pointing a new row starts from after `row`: the same time and target, the other face.
   Pointing nextPointing(int row) const;

@@ -123,8 +123,10 @@ double PaintHeading(PagePainter& page, double width, int sheet, int pages) {
   return 12;
 }
 
-// The station in two columns of labelled values, as entered. Returns where the table begins.
-double PaintStation(PagePainter& page, double width, double y, const FieldBook& book) {
+// The station in two columns of labelled values, as entered, and the Earth orientation the
+// precise sun took. Returns where the table begins.
+double PaintStation(PagePainter& page, double width, double y, const FieldBook& book,
+                    const Reduction& r) {
   const Station& s = book.station;
   const double half = width / 2;
   const double row = 4.8;
@@ -151,13 +153,35 @@ double PaintStation(PagePainter& page, double width, double y, const FieldBook& 
   field(half, y + 2 * row, Text::tr("Instrument"), QString::fromStdString(s.instrument));
   field(half, y + 3 * row, Text::tr("Weather"),
         Text::tr("%1 °C, %2 hPa").arg(Entry(s.temperature), Entry(s.pressure)));
+  const QString offset =
+      (s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) + Entry(s.utcOffsetHours);
+  const QString correction = Entry(s.clockCorrection);
   field(
       half, y + 4 * row, Text::tr("Clock"),
-      Text::tr("UTC%1 h, correction %2 s, DUT1 %3 s")
-          .arg((s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) + Entry(s.utcOffsetHours),
-               Entry(s.clockCorrection), Entry(s.dut1)));
+      s.dut1
+          ? Text::tr("UTC%1 h, correction %2 s, DUT1 %3 s").arg(offset, correction, Entry(*s.dut1))
+          : Text::tr("UTC%1 h, correction %2 s, DUT1 from the table").arg(offset, correction));
   field(half, y + 5 * row, Text::tr("Tolerance"), EntrySeconds(book.toleranceSeconds));
-  return y + 6 * row + 3;
+  y += 6 * row;
+  // The Earth orientation the precise sun took, at the first accepted pointing.
+  if (r.orientation) {
+    const OrientationTaken& o = *r.orientation;
+    const QString part = o.part == OrientationTaken::Part::Observed    ? Text::tr("observed")
+                         : o.part == OrientationTaken::Part::Predicted ? Text::tr("predicted")
+                                                                       : Text::tr("outside");
+    const QString dut1 = o.dut1Given ? Text::tr("DUT1 %1 s (given)").arg(Entry(o.dut1))
+                                     : Text::tr("DUT1 %1 s").arg(o.dut1, 0, 'f', 4);
+    page.text(0, y, 24, row, Text::tr("Earth orientation"), Qt::AlignLeft | Qt::AlignVCenter, 8.5,
+              true);
+    page.text(24, y, width - 24, row,
+              Text::tr("%1 (%2): %3, pole x %4″ y %5″")
+                  .arg(QString::fromStdString(r.earthOrientationTable), part, dut1)
+                  .arg(o.x, 0, 'f', 4)
+                  .arg(o.y, 0, 'f', 4),
+              Qt::AlignLeft | Qt::AlignVCenter, 8.5, false, 6);
+    y += row;
+  }
+  return y + 3;
 }
 
 // A column of the pointings' table: its share of the page's width and its title.
@@ -367,7 +391,7 @@ bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book, cons
   for (int sheet = 0; sheet < pages; ++sheet) {
     if (sheet > 0) device.newPage();
     double y = PaintHeading(page, width, sheet, pages);
-    y = PaintStation(page, width, y, book);
+    y = PaintStation(page, width, y, book, r);
     const int first = sheet * kPointingsPerPage;
     const int last = std::min(count, first + kPointingsPerPage);
     y = PaintPointings(page, width, y, book, r, first, last);

@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <cstdio>
 #include <cstring>
 
@@ -129,11 +130,16 @@ QString RefuseExports(const QCommandLineParser& parser, const Options& options) 
   return {};
 }
 
-// Writes the exports asked for, the CSV first. Returns the exit status.
+// Writes the exports asked for, the CSV first, with the Earth orientation table of the
+// setting or the data folder (a table refused is said so). Returns the exit status.
 int Export(const QCommandLineParser& parser, const Options& options) {
   if (const QString refused = RefuseExports(parser, options); !refused.isEmpty()) {
     Complain(refused);
     return 1;
+  }
+  for (const QString& message : FieldBookWindow::UseEarthOrientationSetting()) {
+    Complain(
+        QCoreApplication::translate("main", "warning: %1 (the file is not used)").arg(message));
   }
   const OpenedBook opened = OpenBookFile(options.files.front());
   if (!opened.error.isEmpty()) {
@@ -155,14 +161,23 @@ int Export(const QCommandLineParser& parser, const Options& options) {
   return 0;
 }
 
-// The window, with the book given opened. Returns the exit status.
+// The window, with the book given opened, reduced with the Earth orientation table of the
+// setting or the data folder (a table refused is said so in the status bar). Returns the
+// exit status.
 int ShowWindow(QApplication& application, const QStringList& files) {
+  const QStringList refused = FieldBookWindow::UseEarthOrientationSetting();
   FieldBookWindow window;
   if (files.size() > 1) {
     Complain(QCoreApplication::translate("main", "give at most one field book"));
     return 1;
   }
   window.show();
+  if (!refused.isEmpty()) {
+    window.statusBar()->showMessage(
+        QCoreApplication::translate("main", "Earth orientation table not used: %1")
+            .arg(refused.join(QStringLiteral("; "))),
+        20000);
+  }
   if (!files.isEmpty()) window.openBook(files.front());
   return application.exec();
 }

@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -93,6 +94,13 @@ FieldBookServices::UnsavedAnswer DesktopFieldBookServices::AskUnsaved(QWidget* o
 QString DesktopFieldBookServices::AskOpenPath(QWidget* owner) {
   return QFileDialog::getOpenFileName(owner, FieldBookWindow::tr("Open field book"), QString(),
                                       FieldBookWindow::tr(kFileFilter));
+}
+
+QString DesktopFieldBookServices::AskEarthOrientationPath(QWidget* owner) {
+  return QFileDialog::getOpenFileName(
+      owner, FieldBookWindow::tr("Earth orientation table"), QString(),
+      FieldBookWindow::tr(
+          "IERS tables (finals2000A.all finals.all finals2000A.data);;All files (*)"));
 }
 
 QString DesktopFieldBookServices::AskSavePath(QWidget* owner, const QString& suggested,
@@ -242,6 +250,14 @@ void FieldBookWindow::buildMenus() {
   connect(make(file, "filePrint", tr("&Print calculation book..."), QKeySequence::Print),
           &QAction::triggered, this, [this] { print(); });
   file->addSeparator();
+  connect(make(file, "fileEarthOrientation", tr("Earth &orientation table...")),
+          &QAction::triggered, this, [this] {
+            const QString path = services_->AskEarthOrientationPath(this);
+            if (!path.isEmpty()) setEarthOrientationFile(path);
+          });
+  connect(make(file, "fileEarthOrientationDefault", tr("&Default Earth orientation table")),
+          &QAction::triggered, this, [this] { setEarthOrientationFile(QString()); });
+  file->addSeparator();
   connect(make(file, "fileQuit", tr("&Quit"), QKeySequence::Quit), &QAction::triggered, this,
           &QWidget::close);
 
@@ -315,6 +331,7 @@ QWidget* FieldBookWindow::buildStationPanel() {
   clockCorrection_ = edit("clockCorrection", tr("Clock correction (s)"));
   clockCorrection_->setToolTip(tr("True time = clock time + correction"));
   dut1_ = edit("dut1", tr("DUT1 (s)"));
+  dut1_->setToolTip(tr("UT1 − UTC; empty: from the Earth orientation table"));
   utcOffset_ = edit("utcOffset", tr("UTC offset (h)"));
   date_ = new QDateEdit(panel);
   date_->setObjectName(QStringLiteral("date"));
@@ -368,7 +385,7 @@ void FieldBookWindow::showHeader() {
   temperature_->setText(Number(s.temperature));
   pressure_->setText(Number(s.pressure));
   clockCorrection_->setText(Number(s.clockCorrection));
-  dut1_->setText(Number(s.dut1));
+  dut1_->setText(s.dut1 ? Number(*s.dut1) : QString());
   utcOffset_->setText(Number(s.utcOffsetHours));
   date_->setDate(QDate(h.date.year, h.date.month, h.date.day));
   ephemeris_->setCurrentIndex(h.ephemeris == EphemerisChoice::Precise ? 0 : 1);
@@ -425,7 +442,16 @@ void FieldBookWindow::readStationField(QObject* sender) {
   if (sender == clockCorrection_) {
     quantity(clockCorrection_, s.clockCorrection, Quantity::kClockCorrection);
   }
-  if (sender == dut1_) quantity(dut1_, s.dut1, Quantity::kDut1);
+  if (sender == dut1_) {
+    // Empty: from the table.
+    double dut1 = 0;
+    if (text(dut1_).isEmpty()) {
+      s.dut1.reset();
+    } else {
+      quantity(dut1_, dut1, Quantity::kDut1);
+      if (ok) s.dut1 = dut1;
+    }
+  }
   if (sender == utcOffset_) quantity(utcOffset_, s.utcOffsetHours, Quantity::kUtcOffset);
   if (sender == tolerance_) number(tolerance_, h.toleranceSeconds, 0, 3600);
   if (sender == zone_) s.zone = zone_->currentIndex();
@@ -512,6 +538,39 @@ void FieldBookWindow::showResults() {
   if (b.ephemeris == EphemerisChoice::Precise && !PreciseEphemeris()) {
     lines << tr("The precise ephemeris is not in this build; the built-in one was used.");
   }
+  if (r.orientation) {
+    const OrientationTaken& o = *r.orientation;
+    const QString part = o.part == OrientationTaken::Part::Observed    ? tr("observed")
+                         : o.part == OrientationTaken::Part::Predicted ? tr("predicted")
+                                                                       : tr("outside the table");
+    lines << tr("Earth orientation: %1, %2")
+                 .arg(QString::fromStdString(r.earthOrientationTable), part);
+    lines << (o.dut1Given ? tr("DUT1 %1 s (given), pole x %2″ y %3″")
+                          : tr("DUT1 %1 s, pole x %2″ y %3″"))
+                 .arg(o.dut1Given ? Number(o.dut1) : QString::number(o.dut1, 'f', 4))
+                 .arg(o.x, 0, 'f', 4)
+                 .arg(o.y, 0, 'f', 4);
+    const auto warn = [&lines](const QString& text) {
+      lines << QStringLiteral("<span style='color:#b00000'>%1</span>").arg(text);
+    };
+    if (r.predictedOrientation > 0) {
+      warn(tr("%n pointing(s) past the table's observed days: UT1 and the pole predicted", nullptr,
+              r.predictedOrientation));
+    }
+    if (r.outsideOrientation > 0) {
+      warn(tr("%n pointing(s) outside the Earth orientation table: DUT1 0, no polar motion",
+              nullptr, r.outsideOrientation));
+    }
+    if (r.dubiousYears > 0) {
+      warn(tr("%n pointing(s) in a dubious year: ERFA's leap seconds are not sure of UTC then",
+              nullptr, r.dubiousYears));
+    }
+  }
+  // An empty DUT1 shows the value the table gave.
+  dut1_->setPlaceholderText(b.station.dut1 ? QString()
+                            : r.orientation && !r.orientation->dut1Given
+                                ? tr("%1 from the table").arg(r.orientation->dut1, 0, 'f', 4)
+                                : tr("from the table"));
   results_->setText(lines.join(QStringLiteral("<br>")));
   card_->setResult(r, QString::fromStdString(b.station.referenceName));
 }
@@ -702,6 +761,97 @@ void FieldBookWindow::closeEvent(QCloseEvent* event) {
   }
 }
 
+namespace {
+
+constexpr char kEarthOrientationKey[] = "earthOrientationFile";
+
+// The reasons the precise library gives for a refused table, for lupdate; RefusalText looks
+// them up.
+constexpr const char* kRefusalContext = "azimira::fieldbook::EarthOrientationRefusal";
+[[maybe_unused]] constexpr const char* kRefusals[] = {
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "not a day of an IERS Earth orientation table (a date in columns 1 to 6 and "
+                      "its MJD in columns 8 to 15)"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "the MJD in columns 8 to 15 is not the day of the date"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "the day does not follow the day before it"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "the flag in column 17 or 58 is not I or P"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "the polar motion or UT1 - UTC is not a number in its columns"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "the polar motion is beyond 1 arcsecond or UT1 - UTC beyond 1 second"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "an observed day (I) after a predicted one (P)"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "a day with values after a day without"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "the line ends within its values"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "holds no day of an IERS Earth orientation table with values"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal",
+                      "is larger than any IERS Earth orientation table"),
+    QT_TRANSLATE_NOOP("azimira::fieldbook::EarthOrientationRefusal", "cannot be read"),
+};
+
+QString DataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+}  // namespace
+
+QString FieldBookWindow::RefusalText(const EarthOrientationRefusal& refusal) {
+  const QString file = QDir::toNativeSeparators(QString::fromStdString(refusal.file));
+  QString reason = QCoreApplication::translate(kRefusalContext, refusal.reason.c_str());
+  // "cannot be read (the system's reason)": the fixed part translated, the system's kept.
+  const std::string unreadable = "cannot be read (";
+  if (refusal.reason.rfind(unreadable, 0) == 0) {
+    reason = tr("cannot be read (%1)")
+                 .arg(QString::fromStdString(refusal.reason.substr(
+                     unreadable.size(), refusal.reason.size() - unreadable.size() - 1)));
+  }
+  return refusal.line > 0 ? tr("%1, line %2: %3").arg(file).arg(refusal.line).arg(reason)
+                          : tr("%1: %2").arg(file, reason);
+}
+
+QString FieldBookWindow::EarthOrientationSetting() {
+  return QSettings().value(QString::fromLatin1(kEarthOrientationKey)).toString();
+}
+
+QStringList FieldBookWindow::UseEarthOrientationSetting() {
+  QStringList messages;
+  const std::vector<EarthOrientationRefusal> refused =
+      UseEarthOrientation(EarthOrientationSetting().toStdString(), DataFolder().toStdString());
+  for (const EarthOrientationRefusal& refusal : refused) messages << RefusalText(refusal);
+  return messages;
+}
+
+bool FieldBookWindow::setEarthOrientationFile(const QString& path) {
+  const std::vector<EarthOrientationRefusal> refused =
+      UseEarthOrientation(path.toStdString(), DataFolder().toStdString());
+  if (!path.isEmpty() && !refused.empty() && refused.front().file == path.toStdString()) {
+    showError(tr("The Earth orientation table is refused, and the one in use stays:\n%1")
+                  .arg(RefusalText(refused.front())));
+    UseEarthOrientationSetting();
+    return false;
+  }
+  QSettings settings;
+  if (path.isEmpty()) {
+    settings.remove(QString::fromLatin1(kEarthOrientationKey));
+  } else {
+    settings.setValue(QString::fromLatin1(kEarthOrientationKey), path);
+  }
+  model_->reduceAgain();
+  if (const std::optional<EarthOrientationInUse> table = CurrentEarthOrientation()) {
+    statusBar()->showMessage(
+        tr("Earth orientation: %1 %2")
+            .arg(QString::fromStdString(table->name), QString::fromStdString(table->date)),
+        10000);
+  }
+  return true;
+}
+
 void FieldBookWindow::RememberStation(const BookHeader& header) {
   FieldBook book;
   book.station = header.station;
@@ -719,6 +869,9 @@ BookHeader FieldBookWindow::LastStation() {
   const LoadResult stored = ReadBookJson(text.toStdString());
   if (!stored.ok()) return header;  // a damaged setting is forgotten
   header.station = stored.book.station;
+  // A DUT1 of 0 was every station's until the Earth orientation table came: a new book takes
+  // DUT1 from the table instead.
+  if (header.station.dut1 == 0.0) header.station.dut1.reset();
   header.ephemeris = stored.book.ephemeris;
   header.toleranceSeconds = stored.book.toleranceSeconds;
   return header;

@@ -35,6 +35,8 @@ class FieldBookServices : public WindowServices {
   virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) = 0;
   // Empty when the user cancels.
   virtual QString AskOpenPath(QWidget* owner) = 0;
+  // A newer IERS table of the Earth's orientation; empty when the user cancels.
+  virtual QString AskEarthOrientationPath(QWidget* owner) = 0;
   virtual QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) = 0;
   virtual std::optional<QString> AskReason(QWidget* owner, const QString& current) = 0;
   virtual bool SetUpPrinter(QWidget* owner, QPrinter& printer) = 0;
@@ -46,6 +48,7 @@ class DesktopFieldBookServices : public FieldBookServices {
  public:
   UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) override;
   QString AskOpenPath(QWidget* owner) override;
+  QString AskEarthOrientationPath(QWidget* owner) override;
   QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) override;
   std::optional<QString> AskReason(QWidget* owner, const QString& current) override;
   bool SetUpPrinter(QWidget* owner, QPrinter& printer) override;
@@ -99,6 +102,19 @@ class FieldBookWindow : public QMainWindow {
   // The last station is stored in QSettings when the station changes and taken by a new book.
   static void RememberStation(const BookHeader& header);
   static BookHeader LastStation();
+
+  // The Earth orientation table of the precise sun: the file of the setting
+  // (QSettings "earthOrientationFile") when it can be read, else the newest of the IERS tables
+  // in the user's data folder (QStandardPaths::AppDataLocation) and the built-in one. Returns
+  // the messages of the files refused.
+  static QStringList UseEarthOrientationSetting();
+  // The setting's file; empty: none.
+  static QString EarthOrientationSetting();
+  // Takes a newer table and keeps it as the setting (empty: no setting), and reduces the book
+  // again; a file refused is reported and changes nothing. False when refused.
+  bool setEarthOrientationFile(const QString& path);
+  // A refused table's message in the window's language.
+  static QString RefusalText(const EarthOrientationRefusal& refusal);
 
   // Menu actions, found by tests through their object names.
   QAction* action(const char* name) const;

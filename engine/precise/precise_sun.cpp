@@ -4,11 +4,12 @@
 #include <erfa.h>
 #include <erfam.h>
 
-#include <array>
 #include <cmath>
-#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "earth_and_pole.h"
 
 namespace azimira {
 namespace {
@@ -19,19 +20,26 @@ constexpr double kSolarRadiusAu = 695700.0 / (ERFA_DAU / 1000.0);
 // Wavelength for the refraction constants, micrometres (visible light).
 constexpr double kWavelength = 0.55;
 
-// Refuses the observation for its quantity (none: the computation itself).
-void Require(bool condition, std::optional<Quantity> quantity, const std::string& message) {
-  if (!condition) throw PreciseInputError(quantity, message);
+// Refuses the observation for its quantity (none: the computation itself). The messages are
+// written only for a refusal: an observation taken costs no text.
+[[noreturn]] void Refuse(std::optional<Quantity> quantity, const std::string& message) {
+  throw PreciseInputError(quantity, message);
+}
+
+void Require(bool condition, std::optional<Quantity> quantity, const char* message) {
+  if (!condition) Refuse(quantity, message);
 }
 
 void RequireFinite(double value, Quantity quantity) {
-  Require(std::isfinite(value), quantity,
-          std::string(QuantityName(quantity)) + " is not a finite number");
+  if (!std::isfinite(value)) {
+    Refuse(quantity, std::string(QuantityName(quantity)) + " is not a finite number");
+  }
 }
 
 void RequireWithin(double value, Quantity quantity) {
-  Require(IsWithinLimits(quantity, value), quantity,
-          std::string(QuantityName(quantity)) + " is not " + LimitsText(quantity));
+  if (!IsWithinLimits(quantity, value)) {
+    Refuse(quantity, std::string(QuantityName(quantity)) + " is not " + LimitsText(quantity));
+  }
 }
 
 // The observation's UTC as ERFA's two-part quasi Julian date (leap seconds in their day).
@@ -41,12 +49,13 @@ void UtcOf(const PreciseObservation& o, double& utc1, double& utc2) {
   const int calendar = eraCal2jd(o.year, o.month, o.day, &mjd0, &mjd);
   const Quantity date = Quantity::kDate;
   const Quantity time = Quantity::kClockTime;
-  Require(calendar != -1, date, "year " + std::to_string(o.year) + " is outside the calendar");
-  Require(calendar != -2, date, "month " + std::to_string(o.month) + " is not 1 to 12");
-  Require(calendar != -3, date, "day " + std::to_string(o.day) + " is not a day of that month");
-  Require(o.hour >= 0 && o.hour <= 23, time, "hour " + std::to_string(o.hour) + " is not 0 to 23");
-  Require(o.minute >= 0 && o.minute <= 59, time,
-          "minute " + std::to_string(o.minute) + " is not 0 to 59");
+  if (calendar == -1) Refuse(date, "year " + std::to_string(o.year) + " is outside the calendar");
+  if (calendar == -2) Refuse(date, "month " + std::to_string(o.month) + " is not 1 to 12");
+  if (calendar == -3) Refuse(date, "day " + std::to_string(o.day) + " is not a day of that month");
+  if (o.hour < 0 || o.hour > 23) Refuse(time, "hour " + std::to_string(o.hour) + " is not 0 to 23");
+  if (o.minute < 0 || o.minute > 59) {
+    Refuse(time, "minute " + std::to_string(o.minute) + " is not 0 to 59");
+  }
   Require(std::isfinite(o.second), time, "second is not a finite number");
   Require(o.second >= 0 && o.second < 61, time, "second is not from 0 to below 61");
   RequireWithin(o.utcOffsetHours, Quantity::kUtcOffset);
@@ -85,107 +94,6 @@ void UtcOf(const PreciseObservation& o, double& utc1, double& utc2) {
   Require((status & 2) == 0, time, "second 60 is only valid in a UTC leap second");
 }
 
-// The Earth's barycentric and heliocentric position and velocity (au, au/day; TT for TDB:
-// 1.7 ms) and the celestial intermediate pole X, Y with the CIO locator s (radians).
-struct EarthAndPole {
-  double helio[2][3];
-  double bary[2][3];
-  double x;
-  double y;
-  double s;
-};
-
-// Computed in full: epv00 (the bulk of the time), IAU 2006 precession as Fukushima-Williams
-// angles with IAU 2000B nutation, scaled for the IAU 2006 obliquity rate as the 2000A series
-// is, and s from the IAU 2006 series.
-EarthAndPole ComputeEarthAndPole(double tt1, double tt2) {
-  EarthAndPole e;
-  eraEpv00(tt1, tt2, e.helio, e.bary);
-  double gamb = 0;
-  double phib = 0;
-  double psib = 0;
-  double epsa = 0;
-  eraPfw06(tt1, tt2, &gamb, &phib, &psib, &epsa);
-  double dpsi = 0;
-  double deps = 0;
-  eraNut00b(tt1, tt2, &dpsi, &deps);
-  const double t = ((tt1 - ERFA_DJ00) + tt2) / ERFA_DJC;
-  const double fj2 = -2.7774e-6 * t;
-  dpsi *= 1.0 + 0.4697e-6 + fj2;
-  deps *= 1.0 + fj2;
-  double npb[3][3];
-  eraFw2m(gamb, phib, psib + dpsi, epsa + deps, npb);
-  eraBpn2xy(npb, &e.x, &e.y);
-  e.s = eraS06(tt1, tt2, e.x, e.y);
-  return e;
-}
-
-// Observations come in series (a field book, a batch of one day), and the full computation is
-// some 100 us, nearly all of it epv00. So each thread keeps its last few full computations,
-// and a moment within kReach of one is carried from it: the Earth by a second-order step in
-// the sun's gravity (the moon's pull is left out), the sun's barycentric motion linearly, the
-// pole and s linearly by their rate over one hour. Three hours away the sun's place differs
-// from a full computation by at most about 0.003" (and the distance by 1 km).
-constexpr double kReach = 0.125;                  // days
-constexpr double kRateStep = 1.0 / 24.0;          // days
-constexpr double kSunGm = 2.9591220828559115e-4;  // au^3/day^2 (Gaussian constant squared)
-
-struct CachedMoment {
-  double tt = 0;  // TT, days from J2000.0
-  bool used = false;
-  bool hasRate = false;
-  EarthAndPole at;
-  double rate[3] = {0, 0, 0};  // d(x, y, s)/dt, radians per day
-};
-
-struct MomentCache {
-  std::array<CachedMoment, 4> moments;
-  std::size_t next = 0;
-};
-
-thread_local MomentCache moments;
-
-EarthAndPole CarryForward(CachedMoment& m, double dt) {
-  if (!m.hasRate) {
-    const EarthAndPole later = ComputeEarthAndPole(ERFA_DJ00, m.tt + kRateStep);
-    m.rate[0] = (later.x - m.at.x) / kRateStep;
-    m.rate[1] = (later.y - m.at.y) / kRateStep;
-    m.rate[2] = (later.s - m.at.s) / kRateStep;
-    m.hasRate = true;
-  }
-  EarthAndPole& a = m.at;
-  EarthAndPole e;
-  const double r = eraPm(a.helio[0]);
-  const double k = -kSunGm / (r * r * r);
-  for (int i = 0; i < 3; ++i) {
-    const double acceleration = k * a.helio[0][i];
-    e.helio[0][i] = a.helio[0][i] + (a.helio[1][i] + 0.5 * acceleration * dt) * dt;
-    e.helio[1][i] = a.helio[1][i] + acceleration * dt;
-    const double sunPosition = a.bary[0][i] - a.helio[0][i];
-    const double sunVelocity = a.bary[1][i] - a.helio[1][i];
-    e.bary[0][i] = e.helio[0][i] + sunPosition + sunVelocity * dt;
-    e.bary[1][i] = e.helio[1][i] + sunVelocity;
-  }
-  e.x = a.x + m.rate[0] * dt;
-  e.y = a.y + m.rate[1] * dt;
-  e.s = a.s + m.rate[2] * dt;
-  return e;
-}
-
-EarthAndPole EarthAndPoleAt(double tt1, double tt2) {
-  const double tt = (tt1 - ERFA_DJ00) + tt2;
-  for (CachedMoment& m : moments.moments) {
-    if (m.used && std::fabs(tt - m.tt) <= kReach) return CarryForward(m, tt - m.tt);
-  }
-  CachedMoment& m = moments.moments[moments.next];
-  moments.next = (moments.next + 1) % moments.moments.size();
-  m.tt = tt;
-  m.used = true;
-  m.hasRate = false;
-  m.at = ComputeEarthAndPole(tt1, tt2);
-  return m.at;
-}
-
 }  // namespace
 
 PreciseObservation MakePreciseObservation(const SolarObservation& observation,
@@ -203,15 +111,12 @@ PreciseObservation MakePreciseObservation(const SolarObservation& observation,
   o.longitude = observation.longitude;
   o.height = conditions.height;
   o.dut1 = conditions.dut1;
+  o.earthOrientation = conditions.earthOrientation;
   o.refraction = conditions.refraction;
   o.pressure = conditions.pressure;
   o.temperature = conditions.temperature;
   o.relativeHumidity = conditions.relativeHumidity;
   return o;
-}
-
-void ForgetPreciseSunMoments() {
-  moments = MomentCache();
 }
 
 namespace {
@@ -223,7 +128,7 @@ void CheckSite(const PreciseObservation& o) {
   // Far above or below the ground the topocentric place means nothing, and at some 1e15 m
   // it is no longer a number.
   RequireWithin(o.height, Quantity::kHeight);
-  RequireWithin(o.dut1, Quantity::kDut1);
+  if (o.dut1) RequireWithin(*o.dut1, Quantity::kDut1);
 }
 
 // ERFA's refraction constants A and B (radians) for the observation's air; zero without
@@ -238,10 +143,13 @@ void RefractionConstants(const PreciseObservation& o, double& refa, double& refb
   eraRefco(o.pressure, o.temperature, o.relativeHumidity, kWavelength, &refa, &refb);
 }
 
-// The observation's moment in TT and UT1, each as ERFA's two-part Julian date.
+// The observation's moment in TT and UT1, each as ERFA's two-part Julian date, with the
+// Earth's orientation taken for it and whether ERFA is sure of its UTC.
 struct Moment {
   double tt1 = 0, tt2 = 0;
   double ut11 = 0, ut12 = 0;
+  EarthOrientation orientation;
+  bool dubiousYear = false;
 };
 
 Moment MomentOf(const PreciseObservation& o) {
@@ -251,23 +159,32 @@ Moment MomentOf(const PreciseObservation& o) {
   Moment m;
   double tai1 = 0;
   double tai2 = 0;
-  Require(eraUtctai(utc1, utc2, &tai1, &tai2) >= 0, Quantity::kDate,
-          "the date is outside the time scales");
+  const int status = eraUtctai(utc1, utc2, &tai1, &tai2);
+  Require(status >= 0, Quantity::kDate, "the date is outside the time scales");
+  // Status 1: ERFA's "dubious year", before 1960 or years after its table of leap seconds.
+  m.dubiousYear = status == 1;
   eraTaitt(tai1, tai2, &m.tt1, &m.tt2);
-  Require(eraUtcut1(utc1, utc2, o.dut1, &m.ut11, &m.ut12) >= 0, Quantity::kDate,
+  // UT1 - UTC as given or from the table, the pole from the table.
+  static const std::shared_ptr<const EarthOrientationTable> builtIn =
+      EarthOrientationTable::BuiltIn();
+  const EarthOrientationTable& table = o.earthOrientation ? *o.earthOrientation : *builtIn;
+  m.orientation = table.At(utc1, utc2);
+  if (o.dut1) m.orientation.dut1 = *o.dut1;
+  Require(eraUtcut1(utc1, utc2, m.orientation.dut1, &m.ut11, &m.ut12) >= 0, Quantity::kDate,
           "the date is outside the time scales");
   return m;
 }
 
-// The star-independent parameters for the site (WGS84) at the moment, polar motion taken as
-// zero, with the Earth's place and the pole.
+// The star-independent parameters for the site (WGS84) at the moment, with the Earth's place,
+// the pole and the pole's place (polar motion) of the moment's Earth orientation.
 eraASTROM SiteAstrometry(const PreciseObservation& o, const Moment& m, EarthAndPole& e, double refa,
                          double refb) {
   const double era = eraEra00(m.ut11, m.ut12);
   const double sp = eraSp00(m.tt1, m.tt2);
   eraASTROM astrom;
-  eraApco(m.tt1, m.tt2, e.bary, e.helio[0], e.x, e.y, e.s, era, o.longitude / kDegreesPerRadian,
-          o.latitude / kDegreesPerRadian, o.height, 0, 0, sp, refa, refb, &astrom);
+  eraApco(m.tt1, m.tt2, e.barycentric, e.heliocentric, e.x, e.y, e.s, era,
+          o.longitude / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
+          m.orientation.xp(), m.orientation.yp(), sp, refa, refb, &astrom);
   return astrom;
 }
 
@@ -279,16 +196,14 @@ eraASTROM SiteAstrometry(const PreciseObservation& o, const Moment& m, EarthAndP
 void ApparentSun(const EarthAndPole& e, eraASTROM& astrom, double& ri, double& di,
                  double& distance) {
   double sunBary[3];
-  double sunVelocity[3];
-  for (int i = 0; i < 3; ++i) {
-    sunBary[i] = e.bary[0][i] - e.helio[0][i];
-    sunVelocity[i] = e.bary[1][i] - e.helio[1][i];
-  }
+  for (int i = 0; i < 3; ++i) sunBary[i] = e.barycentric[0][i] - e.heliocentric[i];
   double toSun[3];
   distance = 0;
   for (int pass = 0; pass < 2; ++pass) {
     const double lightDays = distance / ERFA_DC;
-    for (int i = 0; i < 3; ++i) toSun[i] = sunBary[i] - sunVelocity[i] * lightDays - astrom.eb[i];
+    for (int i = 0; i < 3; ++i) {
+      toSun[i] = sunBary[i] - e.sunVelocity[i] * lightDays - astrom.eb[i];
+    }
     distance = eraPm(toSun);
   }
   double direction[3];
@@ -331,15 +246,14 @@ PrecisePosition ToHorizon(double ri, double di, eraASTROM& astrom) {
   return position;
 }
 
-}  // namespace
-
-PrecisePosition ComputePreciseSun(const PreciseObservation& o) {
+PrecisePosition Compute(const PreciseObservation& o, bool inFull) {
   CheckSite(o);
   double refa = 0;
   double refb = 0;
   RefractionConstants(o, refa, refb);
   const Moment moment = MomentOf(o);
-  EarthAndPole earth = EarthAndPoleAt(moment.tt1, moment.tt2);
+  EarthAndPole earth = inFull ? ComputeEarthAndPoleInFull(moment.tt1, moment.tt2)
+                              : EarthAndPoleAt(moment.tt1, moment.tt2);
   eraASTROM astrom = SiteAstrometry(o, moment, earth, refa, refb);
   double ri = 0;
   double di = 0;
@@ -349,7 +263,19 @@ PrecisePosition ComputePreciseSun(const PreciseObservation& o) {
   PrecisePosition position = ToHorizon(ri, di, astrom);
   position.distance = distance;
   position.semiDiameter = std::asin(kSolarRadiusAu / distance) * kDegreesPerRadian;
+  position.earthOrientation = moment.orientation;
+  position.dubiousYear = moment.dubiousYear;
   return position;
+}
+
+}  // namespace
+
+PrecisePosition ComputePreciseSun(const PreciseObservation& observation) {
+  return Compute(observation, false);
+}
+
+PrecisePosition ComputePreciseSunInFull(const PreciseObservation& observation) {
+  return Compute(observation, true);
 }
 
 }  // namespace azimira

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The sun's apparent topocentric position from ERFA: IAU 2006 precession with IAU 2000B
-// nutation, the Earth from epv00, light deflection, aberration and the observer's geodetic
-// place on WGS84. Independent of the built-in ephemeris, whose results it never changes.
+// nutation, the Earth from epv00, light deflection, aberration, the Earth's orientation (UT1
+// and polar motion from the IERS table) and the observer's geodetic place on WGS84.
+// Independent of the built-in ephemeris, whose results it never changes.
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "earth_orientation.h"
 #include "records.h"
 #include "station_quantities.h"
 
@@ -19,23 +24,26 @@ struct PreciseObservation {
   int day = 1;
   int hour = 0;  // clock time on the local clock
   int minute = 0;
-  double second = 0;          // may carry a fraction
-  double utcOffsetHours = 9;  // local clock minus UTC, hours (JST: +9)
-  double latitude = 0;        // geodetic, degrees, north positive, WGS84
-  double longitude = 0;       // degrees, east positive
-  double height = 0;          // above the ellipsoid, metres
-  double dut1 = 0;            // UT1 - UTC, seconds
+  double second = 0;           // may carry a fraction
+  double utcOffsetHours = 9;   // local clock minus UTC, hours (JST: +9)
+  double latitude = 0;         // geodetic, degrees, north positive, WGS84
+  double longitude = 0;        // degrees, east positive
+  double height = 0;           // above the ellipsoid, metres
+  std::optional<double> dut1;  // UT1 - UTC, seconds; empty: from the Earth orientation table
+  // The table of UT1 - UTC and polar motion; empty: the one built into the program.
+  std::shared_ptr<const EarthOrientationTable> earthOrientation;
   Refraction refraction = Refraction::None;
   double pressure = 1013.25;      // hPa, for Refraction::Standard
   double temperature = 15;        // degrees Celsius, for Refraction::Standard
   double relativeHumidity = 0.5;  // 0..1, for Refraction::Standard
 };
 
-// What a precise observation takes beyond its moment and place: the site's height, DUT1 and
-// the refraction with its air.
+// What a precise observation takes beyond its moment and place: the site's height, DUT1 or
+// the Earth orientation table, and the refraction with its air.
 struct PreciseConditions {
-  double height = 0;  // above the ellipsoid, metres
-  double dut1 = 0;    // UT1 - UTC, seconds
+  double height = 0;           // above the ellipsoid, metres
+  std::optional<double> dut1;  // UT1 - UTC, seconds; empty: from the table
+  std::shared_ptr<const EarthOrientationTable> earthOrientation;  // empty: the built-in one
   Refraction refraction = Refraction::None;
   double pressure = 1013.25;      // hPa, for Refraction::Standard
   double temperature = 15;        // degrees Celsius, for Refraction::Standard
@@ -57,6 +65,12 @@ struct PrecisePosition {
   double refraction = 0;    // degrees added to the geometric altitude (0 for None)
   double semiDiameter = 0;  // the sun's apparent semi-diameter, degrees
   double distance = 0;      // the sun's topocentric distance, astronomical units
+  // The Earth's orientation taken: DUT1 as given or from the table, the pole from the table,
+  // and where the instant lies in the table.
+  EarthOrientation earthOrientation;
+  // ERFA's "dubious year": its table of leap seconds is not sure of UTC on the date (before
+  // 1960, or years after the ERFA release).
+  bool dubiousYear = false;
 };
 
 // Thrown for an observation the computation cannot take: a date ERFA rejects, a quantity
@@ -67,14 +81,14 @@ class PreciseInputError : public RefusedInput {
   using RefusedInput::RefusedInput;
 };
 
-// Computes the sun's apparent topocentric azimuth and altitude.
+// Computes the sun's apparent topocentric azimuth and altitude. The Earth's place and the
+// pole come from their series (earth_and_pole.h) in 1900-2100, within 0.001" of the full
+// computation, and are computed in full outside those years. Each instant on its own: the
+// result depends on nothing computed before.
 // Throws PreciseInputError for an observation it cannot take.
-// Each thread keeps the Earth's place and the pole of its last few full computations and
-// carries them over to moments within three hours (the sun's place then differs from a full
-// computation by at most about 0.003"), which makes a series of observations many times faster.
 PrecisePosition ComputePreciseSun(const PreciseObservation& observation);
 
-// Forgets what this thread kept, so that the next computation is a full one.
-void ForgetPreciseSunMoments();
+// The same with the Earth's place and the pole computed in full at every date (some 70 us).
+PrecisePosition ComputePreciseSunInFull(const PreciseObservation& observation);
 
 }  // namespace azimira

@@ -5,6 +5,7 @@
 // present what is computed here.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +39,7 @@ struct Station {
   double temperature = 15;     // degrees Celsius
   double pressure = 1013.25;   // hPa
   double clockCorrection = 0;  // seconds: true time = clock time + correction
-  double dut1 = 0;             // UT1 - UTC, seconds
+  std::optional<double> dut1;  // UT1 - UTC, seconds; empty: from the Earth orientation table
   double utcOffsetHours = 9;   // the clock's zone, local minus UTC (JST: +9)
   bool operator==(const Station&) const = default;
 };

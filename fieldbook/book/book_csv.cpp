@@ -79,6 +79,15 @@ void AppendResults(const FieldBook& book, const Reduction& r, std::string& out) 
   }
   line("ephemeris", r.ephemerisName);
   line("declination_model", r.declinationModel);
+  if (r.orientation) {
+    line("earth_orientation", r.earthOrientationTable);
+    line("dut1_s", FixedText(r.orientation->dut1, 7));
+    line("dut1_given", r.orientation->dut1Given ? "yes" : "no");
+    line("pole_x_arcsec", FixedText(r.orientation->x, 6));
+    line("pole_y_arcsec", FixedText(r.orientation->y, 6));
+    line("orientation_predicted", std::to_string(r.predictedOrientation));
+    line("orientation_outside", std::to_string(r.outsideOrientation));
+  }
 }
 
 }  // namespace

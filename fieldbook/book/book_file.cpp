@@ -93,7 +93,8 @@ FieldBook ReadBook(const json& root) {
     s.temperature = Number(o, "temperature", s.temperature, Quantity::kTemperature);
     s.pressure = Number(o, "pressure", s.pressure, Quantity::kPressure);
     s.clockCorrection = Number(o, "clockCorrection", 0, Quantity::kClockCorrection);
-    s.dut1 = Number(o, "dut1", 0, Quantity::kDut1);
+    // Without a DUT1 the Earth orientation table gives it.
+    if (o.contains("dut1")) s.dut1 = Number(o, "dut1", 0, Quantity::kDut1);
     s.utcOffsetHours = Number(o, "utcOffsetHours", 9, Quantity::kUtcOffset);
   }
 
@@ -159,19 +160,20 @@ std::string WriteBookJson(const FieldBook& book) {
   root["ephemeris"] = book.ephemeris == EphemerisChoice::Precise ? "precise" : "built-in";
   root["toleranceSeconds"] = book.toleranceSeconds;
   const Station& s = book.station;
-  root["station"] = nlohmann::ordered_json{{"siteName", s.siteName},
-                                           {"latitude", s.latitude},
-                                           {"longitude", s.longitude},
-                                           {"height", s.height},
-                                           {"zone", s.zone},
-                                           {"observer", s.observer},
-                                           {"instrument", s.instrument},
-                                           {"referenceName", s.referenceName},
-                                           {"temperature", s.temperature},
-                                           {"pressure", s.pressure},
-                                           {"clockCorrection", s.clockCorrection},
-                                           {"dut1", s.dut1},
-                                           {"utcOffsetHours", s.utcOffsetHours}};
+  nlohmann::ordered_json station{{"siteName", s.siteName},
+                                 {"latitude", s.latitude},
+                                 {"longitude", s.longitude},
+                                 {"height", s.height},
+                                 {"zone", s.zone},
+                                 {"observer", s.observer},
+                                 {"instrument", s.instrument},
+                                 {"referenceName", s.referenceName},
+                                 {"temperature", s.temperature},
+                                 {"pressure", s.pressure},
+                                 {"clockCorrection", s.clockCorrection}};
+  if (s.dut1) station["dut1"] = *s.dut1;
+  station["utcOffsetHours"] = s.utcOffsetHours;
+  root["station"] = std::move(station);
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Pointing& p : book.pointings) {
     list.push_back(nlohmann::ordered_json{{"clockTime", ClockText(p.clockSeconds)},

@@ -9,7 +9,8 @@
 //   "toleranceSeconds": number      arc seconds
 //   "station": { "siteName", "latitude", "longitude" (degrees), "height" (m), "zone" (0..19),
 //                "observer", "instrument", "referenceName", "temperature" (°C),
-//                "pressure" (hPa), "clockCorrection" (s), "dut1" (s), "utcOffsetHours" }
+//                "pressure" (hPa), "clockCorrection" (s), "dut1" (s; none: from the Earth
+//                orientation table), "utcOffsetHours" }
 //   "pointings": [ { "clockTime": "hh:mm:ss.sss", "face": "left" | "right",
 //                    "target": "centre" | "left-limb" | "right-limb",
 //                    "referenceReading", "sunReading" (degrees), "excluded", "reason" } ]

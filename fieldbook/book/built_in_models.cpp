@@ -34,4 +34,12 @@ const Models& BuildModels() {
   return models;
 }
 
+std::optional<EarthOrientationInUse> CurrentEarthOrientation() {
+  return std::nullopt;
+}
+
+std::vector<EarthOrientationRefusal> UseEarthOrientation(const std::string&, const std::string&) {
+  return {};
+}
+
 }  // namespace azimira::fieldbook

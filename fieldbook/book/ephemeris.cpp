@@ -15,8 +15,8 @@
 namespace azimira::fieldbook {
 
 void CheckFinite(const SunQuery& q) {
-  for (double v : {q.seconds, q.utcOffsetHours, q.latitude, q.longitude, q.height, q.dut1,
-                   q.pressure, q.temperature}) {
+  for (double v : {q.seconds, q.utcOffsetHours, q.latitude, q.longitude, q.height,
+                   q.dut1.value_or(0), q.pressure, q.temperature}) {
     if (!std::isfinite(v)) throw std::invalid_argument("a value of the pointing is not finite");
   }
   if (std::abs(q.latitude) > 90) throw std::invalid_argument("latitude beyond 90 degrees");

@@ -3,7 +3,9 @@
 // for the sun at a time and place and never knows which computation answers.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace azimira::fieldbook {
 
@@ -15,14 +17,25 @@ struct SunQuery {
   int year = 2000;  // civil date on the station's clock
   int month = 1;
   int day = 1;
-  double seconds = 0;         // true time on that clock, seconds since midnight (may exceed a day)
-  double utcOffsetHours = 9;  // the clock minus UTC
-  double latitude = 0;        // degrees, north positive
-  double longitude = 0;       // degrees, east positive
-  double height = 0;          // metres
-  double dut1 = 0;            // UT1 - UTC, seconds
-  double pressure = 1013.25;  // hPa
-  double temperature = 15;    // degrees Celsius
+  double seconds = 0;          // true time on that clock, seconds since midnight (may exceed a day)
+  double utcOffsetHours = 9;   // the clock minus UTC
+  double latitude = 0;         // degrees, north positive
+  double longitude = 0;        // degrees, east positive
+  double height = 0;           // metres
+  std::optional<double> dut1;  // UT1 - UTC, seconds; empty: from the Earth orientation table
+  double pressure = 1013.25;   // hPa
+  double temperature = 15;     // degrees Celsius
+};
+
+// The Earth's orientation the precise sun took for an instant.
+struct OrientationTaken {
+  enum class Part { Observed, Predicted, Outside };
+  double dut1 = 0;  // UT1 - UTC, seconds: as given, or from the table (0 outside it)
+  bool dut1Given = false;
+  double x = 0;  // the pole, arcseconds (0 outside the table)
+  double y = 0;
+  Part part = Part::Outside;  // where the instant lies in the table
+  bool dubiousYear = false;   // ERFA's leap seconds are not sure of UTC on the date
 };
 
 // The sun as the observer sees it, degrees.
@@ -30,6 +43,7 @@ struct SunPlace {
   double azimuth = 0;  // clockwise from true north, [0, 360)
   double altitude = 0;
   double semiDiameter = 0;
+  std::optional<OrientationTaken> orientation;  // the precise sun's; none for the built-in
 };
 
 class SunEphemeris {
@@ -75,6 +89,34 @@ const SunEphemeris* PreciseEphemeris();
 // The ephemeris a book asks for: the precise one, or the built-in one when asked or when the
 // build has no precise one.
 const SunEphemeris& ChooseEphemeris(EphemerisChoice choice);
+
+// The table of UT1 - UTC and polar motion the precise ephemeris takes: the one built into the
+// program until the program chooses another. Its name and date ("IERS finals2000A",
+// "2026-08-13", its last observed day), its days, and the file it came from (empty: built in).
+struct EarthOrientationInUse {
+  std::string name;
+  std::string date;
+  std::string firstDay;
+  std::string lastDay;
+  std::string file;
+};
+// Empty when the build has no precise ephemeris.
+std::optional<EarthOrientationInUse> CurrentEarthOrientation();
+
+// A table refused: the file, its line (0 for the whole file) and the reason, English.
+struct EarthOrientationRefusal {
+  std::string file;
+  long line = 0;
+  std::string reason;
+  std::string message;  // "FILE, line N: REASON"
+};
+
+// Chooses the precise ephemeris' table: the file named (a setting; empty for none) when it
+// can be read, else the newest of the IERS tables in dataFolder (finals2000A.all, finals.all,
+// finals2000A.data) when newer than the built-in one, else the built-in one. Returns the
+// files refused, each passed over. Not for use while a reduction runs on another thread.
+std::vector<EarthOrientationRefusal> UseEarthOrientation(const std::string& file,
+                                                         const std::string& dataFolder);
 
 // IGRF-14 and Japan's plane rectangular zones when this build has them; otherwise the
 // built-in declination estimate for Japan and no grid north.

@@ -56,6 +56,7 @@ PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
     r.sunAzimuth = Wrap360(sun.azimuth);
     r.sunAltitude = sun.altitude;
     r.semiDiameter = sun.semiDiameter;
+    r.orientation = sun.orientation;
   } catch (const std::exception& failure) {
     r.error = failure.what();
     return r;
@@ -116,6 +117,23 @@ void PairFaces(const FieldBook& book, const std::vector<int>& accepted, Reductio
   }
 }
 
+// The Earth orientation of the set: the precise sun's at the first accepted pointing, with its
+// table, and the pointings past the observed days, outside the table or in a dubious year.
+void AddEarthOrientation(const std::vector<int>& accepted, Reduction& out) {
+  for (int i : accepted) {
+    const std::optional<OrientationTaken>& o = out.pointings[i].orientation;
+    if (!o) continue;
+    if (o->part == OrientationTaken::Part::Predicted) ++out.predictedOrientation;
+    if (o->part == OrientationTaken::Part::Outside) ++out.outsideOrientation;
+    if (o->dubiousYear) ++out.dubiousYears;
+  }
+  out.orientation = out.pointings[accepted.front()].orientation;
+  if (!out.orientation) return;
+  if (const std::optional<EarthOrientationInUse> table = CurrentEarthOrientation()) {
+    out.earthOrientationTable = table->name + " " + table->date;
+  }
+}
+
 // The grid bearing of the mean, with the station's zone; the model's refusal in gridError.
 void AddGridBearing(const Station& st, const Models& models, Reduction& out) {
   if (st.zone == 0) return;
@@ -167,6 +185,7 @@ Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Mod
   if (accepted.empty()) return out;
   SummariseSet(accepted, book.toleranceSeconds, out);
   PairFaces(book, accepted, out);
+  AddEarthOrientation(accepted, out);
   AddGridBearing(book.station, models, out);
   // The declination changes by far less than a second of arc over a set: it is taken at the
   // first accepted pointing.

@@ -3,6 +3,7 @@
 // mean with its spread, face pairs, grid bearing and magnetic bearing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct PointingReduction {
   double bearing = 0;           // the reference's true bearing, [0, 360)
   double deviationSeconds = 0;  // bearing - set mean, arc seconds (accepted pointings)
   bool outsideTolerance = false;
-  int pair = -1;  // index into Reduction::pairs, -1 when unpaired
+  int pair = -1;                                // index into Reduction::pairs, -1 when unpaired
+  std::optional<OrientationTaken> orientation;  // the precise sun's Earth orientation
 };
 
 // A face-left and a face-right pointing taken one after the other, and their mean.
@@ -56,6 +58,15 @@ struct Reduction {
   double magneticBearing = 0;  // [0, 360)
   std::string ephemerisName;
   std::string declinationModel;
+  // The Earth orientation the precise sun took at the first accepted pointing (the instant of
+  // the declination too), and its table ("IERS finals2000A 2026-08-13"); none for the
+  // built-in ephemeris. Any pointing past the observed days or outside the table, or in a
+  // year ERFA's leap seconds are not sure of, is counted.
+  std::optional<OrientationTaken> orientation;
+  std::string earthOrientationTable;
+  int predictedOrientation = 0;
+  int outsideOrientation = 0;
+  int dubiousYears = 0;
 };
 
 // Reduces the book with the given ephemeris and models. Never throws for a book's values: a

@@ -338,6 +338,38 @@
         <source>the built-in estimate for Japan</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, pole x %4″ y %5″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::BookModel</name>
@@ -455,6 +487,57 @@
     </message>
     <message>
         <source>Accept pointing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>azimira::fieldbook::EarthOrientationRefusal</name>
+    <message>
+        <source>not a day of an IERS Earth orientation table (a date in columns 1 to 6 and its MJD in columns 8 to 15)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the MJD in columns 8 to 15 is not the day of the date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the day does not follow the day before it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the flag in column 17 or 58 is not I or P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the polar motion or UT1 - UTC is not a number in its columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the polar motion is beyond 1 arcsecond or UT1 - UTC beyond 1 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an observed day (I) after a predicted one (P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a day with values after a day without</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line ends within its values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no day of an IERS Earth orientation table with values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is larger than any IERS Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -784,6 +867,100 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <source>built-in estimate for Japan</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IERS tables (finals2000A.all finals.all finals2000A.data);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth &amp;orientation table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Default Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UT1 − UTC; empty: from the Earth orientation table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given), pole x %2″ y %3″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s, pole x %2″ y %3″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) past the table&apos;s observed days: UT1 and the pole predicted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) outside the Earth orientation table: DUT1 0, no polar motion</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Earth orientation table is refused, and the one in use stays:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::ReductionError</name>
@@ -872,6 +1049,14 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
     <message>
         <source>only one export can go to standard output (&quot;-&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1 (the file is not used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earth orientation table not used: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -339,6 +339,38 @@
         <source>the built-in estimate for Japan</source>
         <translation>内蔵の日本向け推定式</translation>
     </message>
+    <message>
+        <source>observed</source>
+        <translation>観測値</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>予測値</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>表の期間外</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given)</source>
+        <translation>DUT1 %1 秒（入力値）</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s</source>
+        <translation>DUT1 %1 秒</translation>
+    </message>
+    <message>
+        <source>Earth orientation</source>
+        <translation>地球回転</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3, pole x %4″ y %5″</source>
+        <translation>%1（%2）：%3、極運動 x %4″ y %5″</translation>
+    </message>
+    <message>
+        <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
+        <translation>UTC%1 時間、補正 %2 秒、DUT1 は表から</translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::BookModel</name>
@@ -457,6 +489,57 @@
     <message>
         <source>Accept pointing %1</source>
         <translation>観測 %1 の採用</translation>
+    </message>
+</context>
+<context>
+    <name>azimira::fieldbook::EarthOrientationRefusal</name>
+    <message>
+        <source>not a day of an IERS Earth orientation table (a date in columns 1 to 6 and its MJD in columns 8 to 15)</source>
+        <translation>IERS の地球回転パラメータの表の行ではありません（1〜6 桁目に日付、8〜15 桁目にその MJD が必要です）</translation>
+    </message>
+    <message>
+        <source>the MJD in columns 8 to 15 is not the day of the date</source>
+        <translation>8〜15 桁目の MJD が日付と合いません</translation>
+    </message>
+    <message>
+        <source>the day does not follow the day before it</source>
+        <translation>前の行の翌日になっていません</translation>
+    </message>
+    <message>
+        <source>the flag in column 17 or 58 is not I or P</source>
+        <translation>17 桁目または 58 桁目のフラグが I でも P でもありません</translation>
+    </message>
+    <message>
+        <source>the polar motion or UT1 - UTC is not a number in its columns</source>
+        <translation>極運動または UT1 − UTC がその桁で数値として読めません</translation>
+    </message>
+    <message>
+        <source>the polar motion is beyond 1 arcsecond or UT1 - UTC beyond 1 second</source>
+        <translation>極運動が 1″ を、または UT1 − UTC が 1 秒を超えています</translation>
+    </message>
+    <message>
+        <source>an observed day (I) after a predicted one (P)</source>
+        <translation>予測値（P）の行の後に観測値（I）の行があります</translation>
+    </message>
+    <message>
+        <source>a day with values after a day without</source>
+        <translation>値のない行の後に値のある行があります</translation>
+    </message>
+    <message>
+        <source>the line ends within its values</source>
+        <translation>値の途中で行が終わっています</translation>
+    </message>
+    <message>
+        <source>holds no day of an IERS Earth orientation table with values</source>
+        <translation>値のある IERS の地球回転パラメータの行がありません</translation>
+    </message>
+    <message>
+        <source>is larger than any IERS Earth orientation table</source>
+        <translation>IERS の地球回転パラメータの表としては大きすぎます</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
     </message>
 </context>
 <context>
@@ -785,6 +868,98 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <source>built-in estimate for Japan</source>
         <translation>内蔵の日本向け推定式</translation>
     </message>
+    <message>
+        <source>Earth orientation table</source>
+        <translation>地球回転パラメータの表</translation>
+    </message>
+    <message>
+        <source>IERS tables (finals2000A.all finals.all finals2000A.data);;All files (*)</source>
+        <translation>IERS の表 (finals2000A.all finals.all finals2000A.data);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Earth &amp;orientation table...</source>
+        <translation>地球回転パラメータの表(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Default Earth orientation table</source>
+        <translation>既定の地球回転パラメータの表(&amp;D)</translation>
+    </message>
+    <message>
+        <source>UT1 − UTC; empty: from the Earth orientation table</source>
+        <translation>UT1 − UTC。空欄のときは地球回転パラメータの表から</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>観測値</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>予測値</translation>
+    </message>
+    <message>
+        <source>outside the table</source>
+        <translation>表の期間外</translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1, %2</source>
+        <translation>地球回転：%1、%2</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s (given), pole x %2″ y %3″</source>
+        <translation>DUT1 %1 秒（入力値）、極運動 x %2″ y %3″</translation>
+    </message>
+    <message>
+        <source>DUT1 %1 s, pole x %2″ y %3″</source>
+        <translation>DUT1 %1 秒、極運動 x %2″ y %3″</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) past the table&apos;s observed days: UT1 and the pole predicted</source>
+        <translation>
+            <numerusform>表の観測値の期間より後の観測が %n 個（UT1 と極運動は予測値）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) outside the Earth orientation table: DUT1 0, no polar motion</source>
+        <translation>
+            <numerusform>地球回転パラメータの表の期間外の観測が %n 個（DUT1 0、極運動なし）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pointing(s) in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</source>
+        <translation>
+            <numerusform>ERFA のうるう秒の表が確かでない年（dubious year）の観測が %n 個（UTC が確かではありません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 from the table</source>
+        <translation>表から %1</translation>
+    </message>
+    <message>
+        <source>from the table</source>
+        <translation>表から</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1)</source>
+        <translation>読み込めません（%1）</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1、%2 行目：%3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The Earth orientation table is refused, and the one in use stays:
+%1</source>
+        <translation>この地球回転パラメータの表は読み込めません。これまでの表を使い続けます：
+%1</translation>
+    </message>
+    <message>
+        <source>Earth orientation: %1 %2</source>
+        <translation>地球回転：%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::ReductionError</name>
@@ -874,6 +1049,14 @@ The field book: sun observations reduced to the true bearing of a reference poin
     <message>
         <source>only one export can go to standard output (&quot;-&quot;)</source>
         <translation>標準出力（&quot;-&quot;）に書き出せるのは一つだけです</translation>
+    </message>
+    <message>
+        <source>warning: %1 (the file is not used)</source>
+        <translation>警告：%1（このファイルは使いません）</translation>
+    </message>
+    <message>
+        <source>Earth orientation table not used: %1</source>
+        <translation>使わなかった地球回転パラメータの表：%1</translation>
     </message>
 </context>
 </TS>

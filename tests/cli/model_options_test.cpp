@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -20,6 +23,12 @@
 #include "precise_results.h"
 #include "precise_sun.h"
 
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 namespace azimira {
 namespace {
 
@@ -29,7 +38,28 @@ struct CliRun {
   std::string err;
 };
 
+// The user's data folder of this test process, where azimira-cli looks for a newer Earth
+// orientation table: the environment points it at a folder of the process's own (empty but
+// for what a test leaves there), never the user's.
+std::filesystem::path DataFolder() {
+  static const std::filesystem::path folder = [] {
+#ifdef _WIN32
+    const std::filesystem::path home = std::filesystem::path(::testing::TempDir()) /
+                                       ("azimira-cli-data-" + std::to_string(_getpid()));
+    _putenv_s("APPDATA", home.string().c_str());
+    return home / "Azimira";
+#else
+    const std::filesystem::path home = std::filesystem::path(::testing::TempDir()) /
+                                       ("azimira-cli-data-" + std::to_string(getpid()));
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    return home / "azimira";
+#endif
+  }();
+  return folder;
+}
+
 CliRun Cli(std::vector<const char*> arguments, const std::string& input = "") {
+  DataFolder();
   arguments.insert(arguments.begin(), "azimira-cli");
   std::istringstream in(input);
   std::ostringstream out;
@@ -75,6 +105,7 @@ TEST(ModelOptions, JsonCarriesTheChosenModelsResults) {
   const PrecisePosition sun = ComputePreciseSun(o);
   EXPECT_EQ(j["ephemeris"], "precise");
   EXPECT_EQ(j["declination_model"], "igrf14");
+  EXPECT_EQ(j["earth_orientation"], "--dut1, polar motion IERS finals2000A 2026-08-13 observed");
   EXPECT_DOUBLE_EQ(j["sun_azimuth_deg"].get<double>(), sun.azimuth);
   EXPECT_DOUBLE_EQ(j["sun_altitude_deg"].get<double>(), sun.altitude);
   const double trueNorth = Reduced(sun.azimuth + 10.5);
@@ -112,8 +143,10 @@ TEST(ModelOptions, DefaultsAreTheWindowsResults) {
   EXPECT_FALSE(w.contains("ephemeris"));
   EXPECT_EQ(n["ephemeris"], "builtin");
   EXPECT_EQ(n["declination_model"], "estimate");
+  EXPECT_EQ(n["earth_orientation"], "");
   n.erase("ephemeris");
   n.erase("declination_model");
+  n.erase("earth_orientation");
   EXPECT_EQ(w, n);
 }
 
@@ -122,7 +155,10 @@ TEST(ModelOptions, TextReportNamesTheModelsAndGridNorth) {
   const CliRun run =
       Cli(With({"--ephemeris", "precise", "--declination-model", "igrf14", "--zone", "9"}));
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_NE(run.out.find("天体暦：精密（ERFA、DUT1 0 秒、大気差なし）\n"), std::string::npos);
+  EXPECT_NE(run.out.find("天体暦：精密（ERFA、大気差なし）\n地球回転：IERS finals2000A 2026-08-13 "
+                         "観測値（DUT1 0.0945 秒、極運動 x 0.2053″ y 0.3251″）\n"),
+            std::string::npos)
+      << run.out;
   EXPECT_NE(run.out.find("磁気偏角のモデル：IGRF-14\n"), std::string::npos);
   EXPECT_NE(run.out.find("平面直角座標：第IX系　X "), std::string::npos);
   EXPECT_NE(run.out.find("真北方向角："), std::string::npos);
@@ -337,8 +373,11 @@ TEST(ModelOptions, BatchTakesItsOwnDut1AndZoneColumns) {
   EXPECT_DOUBLE_EQ(rows[0]["sun_azimuth_deg"].get<double>(), ComputePreciseSun(o).azimuth);
   EXPECT_DOUBLE_EQ(rows[0]["x_north_m"].get<double>(),
                    ComputeGridPosition(9, kLatitude, kLongitude).x);
-  o.dut1 = 0;
+  EXPECT_EQ(rows[0]["earth_orientation"],
+            "dut1 column, polar motion IERS finals2000A 2026-08-13 observed");
+  o.dut1.reset();
   EXPECT_DOUBLE_EQ(rows[1]["sun_azimuth_deg"].get<double>(), ComputePreciseSun(o).azimuth);
+  EXPECT_EQ(rows[1]["earth_orientation"], "IERS finals2000A 2026-08-13 observed");
   EXPECT_DOUBLE_EQ(rows[1]["x_north_m"].get<double>(),
                    ComputeGridPosition(10, kLatitude, kLongitude).x);
   EXPECT_EQ(rows[2]["message"],
@@ -372,15 +411,15 @@ TEST(ModelOptions, BatchHeaderAndColumnsOfTheModels) {
        0,
        "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
        "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes,"
-       "ephemeris,declination_model"},
+       "ephemeris,declination_model,earth_orientation"},
       {"grid columns with a zone column",
        kHeader + ",zone\n" + row + ",9\n",
        {},
        0,
        "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
        "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes,"
-       "ephemeris,declination_model,grid_convergence_deg,true_north_direction_deg,"
-       "reference_grid_bearing_deg,x_north_m,y_east_m"},
+       "ephemeris,declination_model,earth_orientation,grid_convergence_deg,"
+       "true_north_direction_deg,reference_grid_bearing_deg,x_north_m,y_east_m"},
       {"a column twice",
        kHeader + ",zone,zone\n" + row + ",9,9\n",
        {},
@@ -404,6 +443,190 @@ TEST(ModelOptions, BatchHeaderAndColumnsOfTheModels) {
   const CliRun builtInDut1 = Cli({"--batch", "-"}, kHeader + ",dut1\n" + row + ",0.1\n");
   EXPECT_NE(builtInDut1.out.find("DUT1 is for the precise sun"), std::string::npos)
       << builtInDut1.out;
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+  std::istringstream lines(text);
+  std::vector<nlohmann::json> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+  return rows;
+}
+
+// Where each instant falls in the built-in table, and the notes it gets: the table's first
+// day, its last observed one, the predictions, past its end, before 1973, a record's own DUT1
+// inside and outside the table, and the years ERFA's leap seconds are not sure of.
+TEST(ModelOptions, EarthOrientationOfEachRecord) {
+  struct Case {
+    const char* name;
+    const char* date;
+    const char* time;  // JST
+    const char* dut1;
+    const char* orientation;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"the table's first day",
+       "1973-01-02",
+       "12:00:00",
+       "",
+       "IERS finals2000A 2026-08-13 observed",
+       {}},
+      {"an observed day", "2025-10-15", "09:30:00", "", "IERS finals2000A 2026-08-13 observed", {}},
+      {"the last observed day's 0h",
+       "2026-08-13",
+       "09:00:00",
+       "",
+       "IERS finals2000A 2026-08-13 observed",
+       {}},
+      {"after it",
+       "2026-08-14",
+       "08:00:00",
+       "",
+       "IERS finals2000A 2026-08-13 predicted",
+       {"eop-predicted"}},
+      {"a prediction in a dubious year",
+       "2027-03-01",
+       "10:00:00",
+       "",
+       "IERS finals2000A 2026-08-13 predicted",
+       {"eop-predicted", "dubious-year"}},
+      {"past the end",
+       "2027-08-22",
+       "10:00:00",
+       "",
+       "none: past the table, DUT1 0, no polar motion",
+       {"eop-outside", "dubious-year"}},
+      {"before 1973",
+       "1972-06-15",
+       "10:00:00",
+       "",
+       "none: before the table, DUT1 0, no polar motion",
+       {"eop-outside"}},
+      {"before 1960",
+       "1955-06-15",
+       "10:00:00",
+       "",
+       "none: before the table, DUT1 0, no polar motion",
+       {"eop-outside", "dubious-year"}},
+      {"DUT1 of the record",
+       "2025-10-15",
+       "09:30:00",
+       "0.2",
+       "dut1 column, polar motion IERS finals2000A 2026-08-13 observed",
+       {}},
+      {"DUT1 of the record before the table",
+       "1972-06-15",
+       "10:00:00",
+       "-0.1",
+       "dut1 column, no polar motion: before the table",
+       {"eop-outside"}},
+  };
+  std::string input = kHeader + ",dut1\n";
+  for (const Case& c : cases) {
+    input += std::string(c.date) + "," + c.time + ",35,40,0,139,45,0,0,0,0,0," + c.dut1 + "\n";
+  }
+  const CliRun run = Cli({"--batch", "-", "--format", "jsonl", "--ephemeris", "precise"}, input);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const std::vector<nlohmann::json> rows = JsonLines(run.out);
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]["earth_orientation"], cases[i].orientation) << cases[i].name;
+    EXPECT_EQ(rows[i]["notes"], nlohmann::json(cases[i].notes)) << cases[i].name;
+  }
+  // Before the table the sun is the one of DUT1 0 and no polar motion.
+  PreciseObservation o;
+  o.year = 1972, o.month = 6, o.day = 15, o.hour = 10;
+  o.latitude = kLatitude, o.longitude = kLongitude;
+  EXPECT_DOUBLE_EQ(rows[6]["sun_azimuth_deg"].get<double>(), ComputePreciseSun(o).azimuth);
+}
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::string(AZIMIRA_EARTH_ORIENTATION_FIXTURES) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A table newer than the built-in one: finals2000A-2026.all (2026-08-11 to 18) with 08-14
+// and 08-15 observed.
+std::string NewerTable() {
+  std::string text = Fixture("finals2000A-2026.all");
+  std::size_t line = 0;
+  for (int i = 0; i < 5; ++i, line = text.find('\n', line) + 1) {
+    if (i >= 3) text[line + 16] = text[line + 57] = 'I';
+  }
+  return text;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// --earth-orientation FILE: a newer table replaces the built-in one (its earlier days still
+// from the built-in one); a damaged or foreign one is refused naming its line, and nothing is
+// computed; the option is for the precise sun.
+TEST(ModelOptions, EarthOrientationFileOnTheCommandLine) {
+  const std::filesystem::path newer = DataFolder().parent_path() / "downloads" / "finals2000A.all";
+  WriteFile(newer, NewerTable());
+  const std::string path = newer.string();
+  const std::string input = kHeader + "\n" + "2026-08-14,12:00:00,35,40,0,139,45,0,0,0,0,0\n" +
+                            "1990-05-01,12:00:00,35,40,0,139,45,0,0,0,0,0\n";
+  const CliRun run = Cli({"--batch", "-", "--format", "jsonl", "--ephemeris", "precise",
+                          "--earth-orientation", path.c_str()},
+                         input);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<nlohmann::json> rows = JsonLines(run.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["earth_orientation"], "IERS finals2000A 2026-08-15 observed");
+  EXPECT_EQ(rows[1]["earth_orientation"], "IERS finals2000A 2026-08-15 observed");
+  // 1990 from the built-in days: the same sun.
+  const CliRun builtIn =
+      Cli({"--batch", "-", "--format", "jsonl", "--ephemeris", "precise"}, input);
+  EXPECT_EQ(rows[1]["sun_azimuth_deg"], JsonLines(builtIn.out)[1]["sun_azimuth_deg"]);
+
+  std::string damaged = NewerTable();
+  damaged.replace(damaged.find('\n') + 1 + 58, 9, "0.01x4589");
+  const std::filesystem::path bad = newer.parent_path() / "finals.all";
+  WriteFile(bad, damaged);
+  const CliRun refused =
+      Cli(With({"--ephemeris", "precise", "--earth-orientation", bad.string().c_str()}));
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(refused.err, "azimira-cli: --earth-orientation: " + bad.string() +
+                             ", line 2: the polar motion or UT1 - UTC is not a number in its "
+                             "columns\n");
+  const CliRun missing =
+      Cli(With({"--ephemeris", "precise", "--earth-orientation", "/nonexistent/finals.all"}));
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("/nonexistent/finals.all: cannot be read"), std::string::npos)
+      << missing.err;
+  const CliRun builtInSun = Cli(With({"--earth-orientation", path.c_str()}));
+  EXPECT_EQ(builtInSun.exitCode, 2);
+  EXPECT_NE(builtInSun.err.find("--earth-orientation: is for the precise sun"), std::string::npos);
+  std::filesystem::remove_all(newer.parent_path());
+}
+
+// The user's data folder: a newer table there is taken, an older one is not, a damaged one
+// is reported and left out.
+TEST(ModelOptions, EarthOrientationFromTheDataFolder) {
+  const std::vector<const char*> options = With({"--format", "json", "--ephemeris", "precise"});
+  const auto orientation = [&] {
+    const CliRun run = Cli(options);
+    return std::make_pair(nlohmann::json::parse(run.out)["earth_orientation"], run.err);
+  };
+  EXPECT_EQ(orientation().first, "IERS finals2000A 2026-08-13 observed");
+  WriteFile(DataFolder() / "finals2000A.data", Fixture("finals2000A-2026.all"));
+  EXPECT_EQ(orientation().first, "IERS finals2000A 2026-08-13 observed");
+  WriteFile(DataFolder() / "finals.all", NewerTable());
+  EXPECT_EQ(orientation().first, "IERS finals 2026-08-15 observed");
+  std::string damaged = NewerTable();
+  damaged.replace(7, 8, "12345.00");
+  WriteFile(DataFolder() / "finals2000A.all", damaged);
+  const auto [taken, warnings] = orientation();
+  EXPECT_EQ(taken, "IERS finals 2026-08-15 observed");
+  EXPECT_EQ(warnings, "azimira-cli: warning: " + (DataFolder() / "finals2000A.all").string() +
+                          ", line 1: the MJD in columns 8 to 15 is not the day of the date (the "
+                          "file is not used)\n");
+  std::filesystem::remove_all(DataFolder());
 }
 
 }  // namespace

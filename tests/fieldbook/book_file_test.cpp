@@ -6,7 +6,6 @@
 
 #include "entry_text.h"
 #include "sample_book.h"
-
 #include "station_quantities.h"
 
 namespace azimira::fieldbook {
@@ -21,6 +20,20 @@ TEST(BookFile, RoundTripKeepsEveryValue) {
   EXPECT_NE(text.find("\"version\": 1"), std::string::npos);
   EXPECT_NE(text.find("\"clockTime\": \"10:05:12.34\""), std::string::npos);
   EXPECT_EQ(WriteBookJson(back.book), text);
+}
+
+// A station without a DUT1 (from the Earth orientation table) has none in the file, and a file
+// without one reads so.
+TEST(BookFile, NoDut1IsNoneInTheFile) {
+  FieldBook book = SampleBook();
+  book.station.dut1.reset();
+  const std::string text = WriteBookJson(book);
+  EXPECT_EQ(text.find("dut1"), std::string::npos) << text;
+  const LoadResult back = ReadBookJson(text);
+  ASSERT_TRUE(back.ok()) << back.error.detail;
+  EXPECT_FALSE(back.book.station.dut1);
+  EXPECT_EQ(back.book, book);
+  EXPECT_EQ(ReadBookJson(WriteBookJson(SampleBook())).book.station.dut1, 0.03);
 }
 
 TEST(BookFile, ATimeJustBeforeMidnightIsWrittenAsOneThatReadsBack) {
@@ -67,6 +80,8 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
       {"latitude out of range", replaced("\"latitude\": 36.1043", "\"latitude\": 96.1"),
        LoadError::Kind::BadValue, "latitude"},
       {"zone 20", replaced("\"zone\": 9", "\"zone\": 20"), LoadError::Kind::BadValue, "zone"},
+      {"DUT1 as text", replaced("\"dut1\": 0.03", "\"dut1\": \"\""), LoadError::Kind::BadValue,
+       "dut1"},
       {"unknown ephemeris", replaced("\"built-in\"", "\"moon\""), LoadError::Kind::BadValue,
        "ephemeris"},
   };
@@ -82,32 +97,35 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
 // The file takes each station quantity exactly within the station table's limits, which the
 // window and the models hold it to as well, so a value a file gives can be typed back.
 TEST(BookFile, TakesEachStationQuantityWithinTheTablesLimits) {
+  using Value = double& (*)(Station&);
   const struct {
     Quantity quantity;
-    double Station::*value;
+    Value value;
     const char* member;
   } members[] = {
-      {Quantity::kLatitude, &Station::latitude, "latitude"},
-      {Quantity::kLongitude, &Station::longitude, "longitude"},
-      {Quantity::kHeight, &Station::height, "height"},
-      {Quantity::kTemperature, &Station::temperature, "temperature"},
-      {Quantity::kPressure, &Station::pressure, "pressure"},
-      {Quantity::kClockCorrection, &Station::clockCorrection, "clockCorrection"},
-      {Quantity::kDut1, &Station::dut1, "dut1"},
-      {Quantity::kUtcOffset, &Station::utcOffsetHours, "utcOffsetHours"},
+      {Quantity::kLatitude, [](Station& s) -> double& { return s.latitude; }, "latitude"},
+      {Quantity::kLongitude, [](Station& s) -> double& { return s.longitude; }, "longitude"},
+      {Quantity::kHeight, [](Station& s) -> double& { return s.height; }, "height"},
+      {Quantity::kTemperature, [](Station& s) -> double& { return s.temperature; }, "temperature"},
+      {Quantity::kPressure, [](Station& s) -> double& { return s.pressure; }, "pressure"},
+      {Quantity::kClockCorrection, [](Station& s) -> double& { return s.clockCorrection; },
+       "clockCorrection"},
+      {Quantity::kDut1, [](Station& s) -> double& { return s.dut1.emplace(); }, "dut1"},
+      {Quantity::kUtcOffset, [](Station& s) -> double& { return s.utcOffsetHours; },
+       "utcOffsetHours"},
   };
   for (const auto& m : members) {
     const QuantityLimits& limits = LimitsOf(m.quantity);
     for (const double edge : {limits.lowest, limits.highest}) {
       FieldBook book = SampleBook();
-      book.station.*m.value = edge;
-      const LoadResult r = ReadBookJson(WriteBookJson(book));
+      m.value(book.station) = edge;
+      LoadResult r = ReadBookJson(WriteBookJson(book));
       EXPECT_EQ(r.error.kind, LoadError::Kind::None) << m.member << " " << edge;
-      EXPECT_EQ(r.book.station.*m.value, edge) << m.member;
+      EXPECT_EQ(r.book.station, book.station) << m.member;
     }
     for (const double beyond : {limits.lowest - 0.5, limits.highest + 0.5}) {
       FieldBook book = SampleBook();
-      book.station.*m.value = beyond;
+      m.value(book.station) = beyond;
       const LoadResult r = ReadBookJson(WriteBookJson(book));
       EXPECT_EQ(r.error.kind, LoadError::Kind::BadValue) << m.member << " " << beyond;
       EXPECT_NE(r.error.detail.find(m.member), std::string::npos) << r.error.detail;

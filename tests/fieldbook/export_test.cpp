@@ -29,6 +29,12 @@ struct ProgramRun {
   QByteArray output;
 };
 
+// The settings and data folders of this test process's program runs.
+QString PrivateHome() {
+  static QTemporaryDir home;
+  return home.path();
+}
+
 ProgramRun RunProgram(const QStringList& arguments, const QString& language,
                       const QString& folder = {}) {
   QProcess process;
@@ -41,6 +47,9 @@ ProgramRun RunProgram(const QStringList& arguments, const QString& language,
   environment.remove(QStringLiteral("LANGUAGE"));
   environment.remove(QStringLiteral("LC_MESSAGES"));
   environment.insert(QStringLiteral("LC_ALL"), language);
+  // Settings and data folder of the run's own, never the user's.
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), PrivateHome() + QStringLiteral("/config"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), PrivateHome() + QStringLiteral("/data"));
   environment.insert(QStringLiteral("LANG"), language);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(AZIMIRA_FIELDBOOK_PROGRAM), arguments);
@@ -117,9 +126,66 @@ TEST(Export, CalculationBookPrintsTheStationAsEntered) {
   const QString text = PdfText(pdf);
   // In the catalogue's language, Japanese here: 時間 and 秒 for h and s.
   for (const char* part : {"36°06′14.123″", "140°06′00″", "31.375 m", "14.25 °C", "1012.35 hPa",
-                           "UTC+5.75 時間", "補正 -0.125 秒", "DUT1 0.0312 秒", "12.5″"}) {
+                           "UTC+5.75 時間", "補正 -0.125 秒", "DUT1 0.0312 秒", "12.5″",
+                           "IERS finals2000A 2026-08-13（観測値）：DUT1 0.0312 秒（入力値）"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   }
+}
+
+// Without a DUT1 the calculation book says it came from the table, with the table, its date
+// and the DUT1 and pole taken.
+TEST(Export, CalculationBookPrintsTheEarthOrientationTaken) {
+  const OpenedBook opened = OpenBookFile(kExample);
+  ASSERT_TRUE(opened.error.isEmpty());
+  FieldBook book = opened.book;
+  book.station.dut1.reset();
+  const Reduction r = Reduce(book);
+  ASSERT_TRUE(r.orientation);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
+  ASSERT_EQ(WriteCalculationBookPdf(pdf, book, r), QString());
+  const QString text = PdfText(pdf);
+  const QString expected =
+      QStringLiteral("IERS finals2000A 2026-08-13（観測値）：DUT1 %1 秒、極運動 x %2″ y %3″")
+          .arg(r.orientation->dut1, 0, 'f', 4)
+          .arg(r.orientation->x, 0, 'f', 4)
+          .arg(r.orientation->y, 0, 'f', 4);
+  for (const QString& part :
+       {QStringLiteral("DUT1 は表から"), QStringLiteral("地球回転"), expected}) {
+    EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
+  }
+}
+
+// A newer table left in the program's data folder is taken by the exports; a damaged one is
+// said so on standard error and passed over.
+TEST(Export, TakesANewerTableFromTheDataFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Qt asks the shell for the application data folder there, not the environment";
+#endif
+  QFile fixture(QStringLiteral(AZIMIRA_EARTH_ORIENTATION_FIXTURES "/finals2000A-2026.all"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  QByteArray newer = fixture.readAll();
+  for (int line : {3, 4}) newer[line * 188 + 16] = newer[line * 188 + 57] = 'I';
+  const QString folder = PrivateHome() + QStringLiteral("/data/Azimira/azimira-fieldbook");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const auto& [name, text] : {std::pair{QStringLiteral("finals2000A.all"), newer},
+                                   std::pair{QStringLiteral("finals.all"), newer.left(250)}}) {
+    QFile out(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+  }
+  const ProgramRun run = RunProgram({QStringLiteral("--export-csv"), QStringLiteral("-"), kExample},
+                                    QStringLiteral("C"));
+  QDir(folder).removeRecursively();
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.output.contains("earth_orientation,IERS finals2000A 2026-08-15\r\n"))
+      << run.output.toStdString();
+  // In Japanese, the program's language on a system of none.
+  EXPECT_EQ(run.errors.toStdString(),
+            QStringLiteral("azimira-fieldbook: 警告：%1、2 行目：値の途中で行が終わっています"
+                           "（このファイルは使いません）\n")
+                .arg(QDir::toNativeSeparators(folder + QStringLiteral("/finals.all")))
+                .toStdString());
 }
 
 TEST(Export, TwentyPointingsFitOnePage) {

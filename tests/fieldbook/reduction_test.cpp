@@ -27,7 +27,7 @@ class FixedSun : public SunEphemeris {
   SunPlace Sun(const SunQuery& q) const override {
     lastSeconds = q.seconds;
     if (q.seconds < 0) throw std::invalid_argument("no sun before midnight");
-    return {Wrap360(azimuth + degreesPerSecond * (q.seconds - 36000)), altitude, semiDiameter};
+    return {Wrap360(azimuth + degreesPerSecond * (q.seconds - 36000)), altitude, semiDiameter, {}};
   }
   std::string Name() const override { return "fixed"; }
 };

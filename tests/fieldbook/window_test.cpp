@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
@@ -45,6 +46,8 @@ class FakeServices : public FieldBookServices {
     return a;
   }
   QString AskOpenPath(QWidget*) override { return openPath; }
+  QString earthOrientationPath;
+  QString AskEarthOrientationPath(QWidget*) override { return earthOrientationPath; }
   QString suggestedPath;  // what the last save dialog was opened with
   QString AskSavePath(QWidget*, const QString& suggested, const QString&) override {
     suggestedPath = suggested;
@@ -325,7 +328,8 @@ TEST_F(FieldBookWindowTest, TheReductionsRefusalIsInTheWindowsLanguage) {
 }
 
 // The station fields take the table's limits, as the file does: each edge is taken, a value
-// just beyond it is refused and leaves the station as it was.
+// just beyond it is refused and leaves the station as it was (DUT1's below, with its empty
+// field).
 TEST_F(FieldBookWindowTest, StationFieldsTakeTheTablesLimits) {
   const struct {
     const char* field;
@@ -342,7 +346,6 @@ TEST_F(FieldBookWindowTest, StationFieldsTakeTheTablesLimits) {
       {"height", "-1000.5", &Station::height, std::nullopt},
       {"temperature", "70.5", &Station::temperature, std::nullopt},
       {"pressure", "1200", &Station::pressure, 1200},
-      {"dut1", "-1.5", &Station::dut1, std::nullopt},
   };
   for (const auto& row : rows) {
     const double before = model->book().station.*row.value;
@@ -353,6 +356,93 @@ TEST_F(FieldBookWindowTest, StationFieldsTakeTheTablesLimits) {
     EXPECT_EQ(model->book().station.*row.value, row.read.value_or(before))
         << row.field << " " << row.typed;
   }
+}
+
+// A day the built-in Earth orientation table has observed.
+void OnAnObservedDay(BookModel& model) {
+  BookHeader header = model.header();
+  header.date = {2025, 11, 12};
+  header.ephemeris = EphemerisChoice::Precise;
+  model.setHeader(header);
+}
+
+QString ResultsText(FieldBookWindow& window) {
+  return window.findChild<QLabel*>(QStringLiteral("results"))->text();
+}
+
+// The DUT1 field left empty takes DUT1 from the Earth orientation table and shows the value
+// taken; a value typed is used instead, and emptying the field goes back to the table.
+TEST_F(FieldBookWindowTest, AnEmptyDut1IsTakenFromTheTableAndShown) {
+  OnAnObservedDay(*model);
+  Fill();
+  auto* dut1 = window->findChild<QLineEdit*>(QStringLiteral("dut1"));
+  ASSERT_FALSE(model->book().station.dut1);
+  EXPECT_EQ(dut1->text(), QString());
+  ASSERT_TRUE(model->reduction().orientation);
+  const double taken = model->reduction().orientation->dut1;
+  EXPECT_EQ(dut1->placeholderText(), QStringLiteral("表から %1").arg(taken, 0, 'f', 4));
+  EXPECT_TRUE(ResultsText(*window).contains(
+      QStringLiteral("地球回転：IERS finals2000A 2026-08-13、観測値")))
+      << ResultsText(*window).toStdString();
+  EXPECT_TRUE(
+      ResultsText(*window).contains(QStringLiteral("DUT1 %1 秒、極運動 x ").arg(taken, 0, 'f', 4)));
+
+  dut1->setText(QStringLiteral("-1.5"));  // beyond the table's limits: refused
+  emit dut1->editingFinished();
+  EXPECT_FALSE(model->book().station.dut1);
+  dut1->setText(QStringLiteral("0.2"));
+  emit dut1->editingFinished();
+  EXPECT_EQ(model->book().station.dut1, 0.2);
+  EXPECT_EQ(dut1->placeholderText(), QString());
+  EXPECT_TRUE(ResultsText(*window).contains(QStringLiteral("DUT1 0.2 秒（入力値）")));
+
+  dut1->setText(QString());
+  emit dut1->editingFinished();
+  EXPECT_FALSE(model->book().station.dut1);
+  EXPECT_EQ(model->reduction().orientation->dut1, taken);
+  model->undoStack()->undo();
+  EXPECT_EQ(model->book().station.dut1, 0.2);
+  EXPECT_EQ(dut1->text(), QStringLiteral("0.2"));
+}
+
+// ファイル → 地球回転パラメータの表: a newer table is taken and kept as the setting; a damaged one
+// is refused with its line and changes nothing; the default brings back the built-in table.
+TEST_F(FieldBookWindowTest, TheEarthOrientationTableIsChosenFromTheMenu) {
+  OnAnObservedDay(*model);
+  Fill();
+  QFile fixture(QStringLiteral(AZIMIRA_EARTH_ORIENTATION_FIXTURES "/finals2000A-2026.all"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  QByteArray newer = fixture.readAll();
+  for (int line : {3, 4}) newer[line * 188 + 16] = newer[line * 188 + 57] = 'I';
+  const QString newerPath = files.filePath(QStringLiteral("finals2000A.all"));
+  const QString damagedPath = files.filePath(QStringLiteral("finals.all"));
+  for (const auto& [path, text] :
+       {std::pair{newerPath, newer}, std::pair{damagedPath, newer.left(250)}}) {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+  }
+  const Reduction before = model->reduction();
+
+  services->earthOrientationPath = damagedPath;
+  window->action("fileEarthOrientation")->trigger();
+  ASSERT_EQ(services->errors.size(), 1);
+  EXPECT_TRUE(
+      services->errors[0].contains(QDir::toNativeSeparators(damagedPath) +
+                                   QStringLiteral("、2 行目：値の途中で行が終わっています")))
+      << services->errors[0].toStdString();
+  EXPECT_EQ(model->reduction().orientation->dut1, before.orientation->dut1);
+  EXPECT_EQ(FieldBookWindow::EarthOrientationSetting(), QString());
+
+  services->earthOrientationPath = newerPath;
+  window->action("fileEarthOrientation")->trigger();
+  EXPECT_EQ(services->errors.size(), 1);
+  EXPECT_TRUE(ResultsText(*window).contains(QStringLiteral("IERS finals2000A 2026-08-15")));
+  EXPECT_EQ(FieldBookWindow::EarthOrientationSetting(), newerPath);
+
+  window->action("fileEarthOrientationDefault")->trigger();
+  EXPECT_TRUE(ResultsText(*window).contains(QStringLiteral("IERS finals2000A 2026-08-13")));
+  EXPECT_EQ(FieldBookWindow::EarthOrientationSetting(), QString());
 }
 
 TEST_F(FieldBookWindowTest, LeavingAStationFieldUntouchedChangesNothing) {
@@ -558,6 +648,18 @@ TEST_F(FieldBookWindowTest, TheLastStationIsRememberedForTheNextBook) {
   EXPECT_EQ(next.findChild<QLineEdit*>(QStringLiteral("site"))->text(),
             QStringLiteral("北郷 T-12"));
   EXPECT_FALSE(next.isModified());
+}
+
+// A remembered DUT1 starts the next book; the 0 every station had before the Earth
+// orientation table came starts it from the table.
+TEST_F(FieldBookWindowTest, ARememberedDut1OfZeroIsTakenFromTheTable) {
+  for (const auto& [stored, expected] :
+       {std::pair{0.0, std::optional<double>()}, std::pair{0.125, std::optional<double>(0.125)}}) {
+    BookHeader header;
+    header.station.dut1 = stored;
+    FieldBookWindow::RememberStation(header);
+    EXPECT_EQ(FieldBookWindow::LastStation().station.dut1, expected) << stored;
+  }
 }
 
 TEST_F(FieldBookWindowTest, HelpOpensTheFieldBookSectionOfTheHelpPage) {

@@ -4,10 +4,25 @@
 
   precise_sun_reference.csv   the sun's apparent topocentric azimuth and altitude from astropy
                               (its own chain from the ephemeris to the horizon: get_sun, the
-                              apparent geocentric place in GCRS, then AltAz with parallax and
-                              diurnal aberration), for sites across Japan, 1990-2040, the sun
-                              3 deg or more above the horizon, most rows with DUT1 = 0 and no
-                              refraction
+                              apparent geocentric place in GCRS, then AltAz with parallax,
+                              diurnal aberration and polar motion), the Earth orientation from
+                              the same IERS table as the program's, with the sun 3 deg or more
+                              above the horizon:
+                                world       instants 1976 to the table's end, sites anywhere
+                                            on Earth up to 3,000 m, no refraction: the
+                                            accuracy figure of the README
+                                plain       sites across Japan, 1990-2040 (past the table's
+                                            end: DUT1 0 and no polar motion, as the program)
+                                dut1        the same with DUT1 given (the pole still from the
+                                            table)
+                              (dut1 is the DUT1 given, empty for the table's; ut1_utc the
+                              UT1 - UTC astropy took)
+                                refraction  the same with standard refraction
+                                leap        one instant in a leap second
+  earth_orientation_reference.csv
+                              UT1 - UTC and the pole's x, y interpolated by astropy's reader of
+                              the table at instants across leap seconds and at its edges, with
+                              where they fall (B final, A rapid, P predicted, before, beyond)
 
 get_sun and not get_body: astropy's general path for a body at a distance applies the sun's
 light deflection with the direction from the sun to the body, which for the sun itself is the
@@ -17,17 +32,22 @@ about 4 arc seconds of spurious deflection. The sun does not deflect its own lig
                               coefficients file written here (Schmidt functions by their
                               recursion, the geodetic site turned geocentric by hand)
 
-Astropy runs offline: no IERS download, polar motion taken as zero and UT1 - UTC given per
-row, as the program takes them. Run it with Debian's python3-astropy:
-  tests/precise/make_references.py        (writes the tables beside this script)
+Astropy runs offline on the table given, the one data/finals2000A.txt was made from (its
+SHA-256 is checked against the one recorded there): no download. Run it with Debian's
+python3-astropy (scripts/setup references installs it):
+  tests/precise/make_references.py FINALS2000A.ALL   (writes the tables beside this script)
 """
 import csv
 import datetime
+import hashlib
 import math
 import os
 import random
+import re
+import sys
 import warnings
 
+import erfa
 import numpy as np
 from astropy import units as u
 from astropy.coordinates import AltAz, EarthLocation, get_sun
@@ -38,21 +58,27 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 iers.conf.auto_download = False
+iers.conf.auto_max_age = None
 iers.conf.iers_degraded_accuracy = "ignore"
 warnings.simplefilter("ignore")
 
-
-def zero_polar_motion(time):
-    shape = np.shape(time.jd1)
-    return np.zeros(shape), np.zeros(shape)
+TABLE = None  # the IERS table, opened in main()
 
 
-# The program takes polar motion as zero: so does the reference.
+def polar_motion(time):
+    """The pole from the table; none outside it, as the program takes it."""
+    xp, yp, status = TABLE.pm_xy(time, return_status=True)
+    outside = (status == iers.TIME_BEFORE_IERS_RANGE) | (status == iers.TIME_BEYOND_IERS_RANGE)
+    xp = np.where(outside, 0, xp.to_value(u.radian))
+    yp = np.where(outside, 0, yp.to_value(u.radian))
+    return xp, yp
+
+
 import astropy.coordinates.erfa_astrom as erfa_astrom  # noqa: E402
 import astropy.coordinates.builtin_frames.intermediate_rotation_transforms as irt  # noqa: E402
 
-erfa_astrom.get_polar_motion = zero_polar_motion
-irt.get_polar_motion = zero_polar_motion
+erfa_astrom.get_polar_motion = polar_motion
+irt.get_polar_motion = polar_motion
 
 JST = datetime.timezone(datetime.timedelta(hours=9))
 
@@ -73,14 +99,33 @@ def sun_rows(rng):
             local = datetime.datetime.fromtimestamp(milliseconds // 1000, JST)
             fraction = (milliseconds % 1000) / 1000
             dut1 = round(rng.uniform(-dut1_range, dut1_range), 3)
-            row = observe(group, local, fraction, lat, lon, height, dut1, refraction)
+            row = observe(group, local, fraction, lat, lon, height,
+                          dut1 if dut1_range else None, refraction)
             if row is not None:
                 rows.append(row)
                 made += 1
     # A leap second on the local clock: 2016-12-31 23:59:60.5 UTC, 2017-01-01 08:59:60.5 JST.
-    rows.append(observe_utc("leap", "2016-12-31T23:59:60.5", (2017, 1, 1, 8, 59, 60.5),
-                            35.6581, 139.7414, 0.0, 0.0, False))
+    rows.append(observe_utc("leap", "2016-12-31T23:59:60.5", (2017, 1, 1, 8, 59, 60.5), 9,
+                            35.6581, 139.7414, 0.0, None, False))
     return [r for r in rows if r is not None]
+
+
+def world_rows(rng):
+    """Instants from 1976 to the table's last day, anywhere on Earth, on the UTC clock."""
+    rows = []
+    start = datetime.datetime(1976, 1, 1, tzinfo=datetime.timezone.utc).timestamp()
+    last = Time(TABLE["MJD"][-1].value, format="mjd", scale="utc").to_datetime(
+        timezone=datetime.timezone.utc).timestamp()
+    while len(rows) < 400:
+        lat = round(math.degrees(math.asin(rng.uniform(-1, 1))), 6)
+        lon = round(rng.uniform(-180, 180), 6)
+        height = round(rng.choice([0.0, rng.uniform(0, 3000), rng.uniform(0, 3000)]), 1)
+        milliseconds = rng.randrange(int(start) * 1000, int(last) * 1000)
+        utc = datetime.datetime.fromtimestamp(milliseconds // 1000, datetime.timezone.utc)
+        row = observe("world", utc, (milliseconds % 1000) / 1000, lat, lon, height, None, False)
+        if row is not None:
+            rows.append(row)
+    return rows
 
 
 def observe(group, local, fraction, lat, lon, height, dut1, refraction):
@@ -88,14 +133,22 @@ def observe(group, local, fraction, lat, lon, height, dut1, refraction):
     text = utc.strftime("%Y-%m-%dT%H:%M:%S") + ("%.3f" % fraction)[1:]
     fields = (local.year, local.month, local.day, local.hour, local.minute,
               local.second + fraction)
-    return observe_utc(group, text, fields, lat, lon, height, dut1, refraction)
+    offset = local.utcoffset().total_seconds() / 3600
+    return observe_utc(group, text, fields, offset, lat, lon, height, dut1, refraction)
 
 
-def observe_utc(group, utc_text, fields, lat, lon, height, dut1, refraction):
+def observe_utc(group, utc_text, fields, offset, lat, lon, height, dut1, refraction):
+    """dut1 None: from the table, and 0 with no polar motion outside it (as the program)."""
     location = EarthLocation.from_geodetic(lon * u.deg, lat * u.deg, height * u.m,
                                            ellipsoid="WGS84")
     t = Time(utc_text, scale="utc", format="isot")
-    t.delta_ut1_utc = dut1
+    if dut1 is not None:
+        ut1_utc = dut1
+    else:
+        value, status = TABLE.ut1_utc(t, return_status=True)
+        outside = status in (iers.TIME_BEFORE_IERS_RANGE, iers.TIME_BEYOND_IERS_RANGE)
+        ut1_utc = 0.0 if outside else float(value.to_value(u.s))
+    t.delta_ut1_utc = ut1_utc
     sun = get_sun(t)
     if refraction:
         frame = AltAz(obstime=t, location=location, pressure=1013.25 * u.hPa,
@@ -107,9 +160,50 @@ def observe_utc(group, utc_text, fields, lat, lon, height, dut1, refraction):
     if altitude < 3.0:
         return None
     year, month, day, hour, minute, second = fields
-    return [group, year, month, day, hour, minute, "%.3f" % second, "%.6f" % lat, "%.6f" % lon,
-            "%.1f" % height, "%.3f" % dut1, "standard" if refraction else "none",
-            "%.9f" % seen.az.to_value(u.deg), "%.9f" % altitude]
+    return [group, year, month, day, hour, minute, "%.3f" % second, "%g" % offset,
+            "%.6f" % lat, "%.6f" % lon, "%.1f" % height, "" if dut1 is None else "%.3f" % dut1,
+            "%.7f" % ut1_utc, "standard" if refraction else "none", "%.9f" % seen.az.to_value(u.deg),
+            "%.9f" % altitude]
+
+
+# --- The table's interpolation ------------------------------------------------------------
+
+def orientation_rows():
+    """Instants across leap seconds and at the table's edges, as ERFA's quasi Julian date."""
+    instants = [
+        # Leap seconds at the ends of 1981-06-30, 1998-12-31, 2016-12-31.
+        "1981-06-30T00:00:00", "1981-06-30T12:00:00", "1981-06-30T23:59:59.5",
+        "1981-06-30T23:59:60.5", "1981-07-01T00:00:00", "1981-07-01T06:00:00",
+        "1998-12-31T18:00:00", "1998-12-31T23:59:60.999", "1999-01-01T00:00:00.001",
+        "2016-12-31T00:00:00", "2016-12-31T12:00:00", "2016-12-31T23:59:59",
+        "2016-12-31T23:59:60", "2016-12-31T23:59:60.5", "2017-01-01T00:00:00",
+        "2017-01-01T12:00:00",
+        # The first day, the last observed one, the predictions, the end.
+        "1973-01-01T23:59:59", "1973-01-02T00:00:00", "1973-01-02T12:00:00",
+        "2026-08-12T12:00:00", "2026-08-13T00:00:00", "2026-08-13T12:00:00",
+        "2026-08-14T00:00:00", "2027-01-15T06:00:00", "2027-08-20T18:00:00",
+        "2027-08-21T12:00:00", "2030-01-01T00:00:00",
+        # Dates in between.
+        "1976-07-04T09:30:00", "1989-02-27T03:15:00", "2008-05-12T06:28:01.5",
+    ]
+    status_names = {iers.FROM_IERS_B: "B", iers.FROM_IERS_A: "A",
+                    iers.FROM_IERS_A_PREDICTION: "P", iers.TIME_BEFORE_IERS_RANGE: "before",
+                    iers.TIME_BEYOND_IERS_RANGE: "beyond"}
+    rows = []
+    for text in instants:
+        date, clock = text.split("T")
+        y, mo, d = (int(v) for v in date.split("-"))
+        h, mi, sec = clock.split(":")
+        d1, d2 = erfa.dtf2d("UTC", y, mo, d, int(h), int(mi), float(sec))
+        mjd = int(round(d1 - 2400000.5))
+        # astropy reads the day and its fraction from the same two parts.
+        t = Time(d1, d2, format="jd", scale="utc")
+        dut1, status = TABLE.ut1_utc(t, return_status=True)
+        x, y_pole, pm_status = TABLE.pm_xy(t, return_status=True)
+        rows.append([text, mjd, "%.15f" % d2, "%.9f" % dut1.to_value(u.s),
+                     "%.9f" % x.to_value(u.arcsec), "%.9f" % y_pole.to_value(u.arcsec),
+                     status_names[int(status)], status_names[int(pm_status)]])
+    return rows
 
 
 # --- IGRF-14, synthesised independently ---------------------------------------------------
@@ -203,17 +297,42 @@ def igrf_rows(rng):
     return rows
 
 
+def open_table(path):
+    with open(path, "rb") as f:
+        digest = hashlib.sha256(f.read()).hexdigest()
+    with open(os.path.join(ROOT, "data", "finals2000A.txt"), encoding="ascii") as f:
+        recorded = re.search(r"SHA-256 ([0-9a-f]{64})", f.read()).group(1)
+    if digest != recorded:
+        sys.exit("%s is not the table data/finals2000A.txt was made from (SHA-256 %s)"
+                 % (path, recorded))
+    table = iers.IERS_A.open(path)
+    iers.earth_orientation_table.set(table)
+    return table
+
+
 def main():
+    global TABLE
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    TABLE = open_table(sys.argv[1])
     rng = random.Random(20261224)
+    sun = sun_rows(rng)
+    igrf = igrf_rows(rng)
+    sun = world_rows(random.Random(20261225)) + sun
     with open(os.path.join(HERE, "precise_sun_reference.csv"), "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
-        w.writerow(["group", "year", "month", "day", "hour", "minute", "second", "latitude",
-                    "longitude", "height", "dut1", "refraction", "azimuth", "altitude"])
-        w.writerows(sun_rows(rng))
+        w.writerow(["group", "year", "month", "day", "hour", "minute", "second", "utc_offset",
+                    "latitude", "longitude", "height", "dut1", "ut1_utc", "refraction",
+                    "azimuth", "altitude"])
+        w.writerows(sun)
     with open(os.path.join(HERE, "igrf14_reference.csv"), "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
         w.writerow(["place", "latitude", "longitude", "year", "declination_west"])
-        w.writerows(igrf_rows(rng))
+        w.writerows(igrf)
+    with open(os.path.join(HERE, "earth_orientation_reference.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["utc", "mjd", "fraction", "dut1", "x", "y", "dut1_source", "pole_source"])
+        w.writerows(orientation_rows())
 
 
 if __name__ == "__main__":

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "reference_table.h"
 
@@ -37,15 +39,17 @@ double AzimuthDifference(double a, double b) {
   return d;
 }
 
-// Every row of the astropy table (sites across Japan, 1990-2040, the sun at least 3 degrees
-// up; rows with DUT1, with standard refraction and one in a leap second) in azimuth (scaled by
-// cos h, the sky distance) and in altitude within 0.015″, a little above the worst case of
-// 0.011″ that the program states, and within 0.0065″ RMS over the table, where it states
-// 0.005″.
+// Every row of the astropy table in azimuth (scaled by cos h, the sky distance) and in
+// altitude within 0.015″, a little above the worst case of 0.011″ that the program states
+// (0.05″ is its promise), and within 0.0065″ RMS over the table, where it states 0.005″:
+// instants 1976 to the end of the IERS table anywhere on Earth up to 3,000 m, and sites
+// across Japan 1990-2040 (past the table: DUT1 0, no polar motion), some with DUT1 given,
+// some with standard refraction, one in a leap second; the sun at least 3 degrees up. Astropy
+// takes the Earth orientation from the same IERS table.
 TEST(ComputePreciseSun, AgreesWithAstropyAsDocumented) {
   constexpr double kWorst = 0.015, kRms = 0.0065;  // arc seconds
   const testing::ReferenceTable table("precise_sun_reference.csv");
-  ASSERT_GT(table.size(), 300u);
+  ASSERT_GT(table.size(), 700u);
   struct Spread {
     double sumSquares = 0, worst = 0;
     int count = 0;
@@ -59,10 +63,11 @@ TEST(ComputePreciseSun, AgreesWithAstropyAsDocumented) {
     o.hour = table.Integer(row, "hour");
     o.minute = table.Integer(row, "minute");
     o.second = table.Number(row, "second");
+    o.utcOffsetHours = table.Number(row, "utc_offset");
     o.latitude = table.Number(row, "latitude");
     o.longitude = table.Number(row, "longitude");
     o.height = table.Number(row, "height");
-    o.dut1 = table.Number(row, "dut1");
+    if (!table.Text(row, "dut1").empty()) o.dut1 = table.Number(row, "dut1");
     o.refraction =
         table.Text(row, "refraction") == "standard" ? Refraction::Standard : Refraction::None;
     const PrecisePosition p = ComputePreciseSun(o);
@@ -94,36 +99,78 @@ TEST(ComputePreciseSun, AgreesWithAstropyAsDocumented) {
   EXPECT_LE(std::sqrt(altitude["all"].sumSquares / altitude["all"].count), kRms);
 }
 
-// A moment near an earlier one is carried from it rather than computed in full: within a
-// two-hundredth of an arc second of the full computation, either side, up to three hours away.
-TEST(ComputePreciseSun, SeriesOfMomentsAgreeWithFullComputations) {
-  struct Case {
-    const char* name;
-    int minutesLater;
+// The angle between two places on the sky, arc seconds.
+double Separation(const PrecisePosition& a, const PrecisePosition& b) {
+  const auto unit = [](const PrecisePosition& p, double v[3]) {
+    const double az = p.azimuth * kPi / 180;
+    const double h = p.altitude * kPi / 180;
+    v[0] = std::cos(h) * std::cos(az);
+    v[1] = std::cos(h) * std::sin(az);
+    v[2] = std::sin(h);
   };
-  const Case cases[] = {
-      {"same moment", 0},        {"one minute later", 1},      {"an hour later", 60},
-      {"2 h 59 min later", 179}, {"2 h 59 min earlier", -179}, {"past the reach", 185},
-  };
-  for (const Case& c : cases) {
-    PreciseObservation first = Tokyo();
-    first.hour = 12;
-    first.minute = 0;
-    first.refraction = Refraction::Standard;
-    PreciseObservation later = first;
-    later.minute += c.minutesLater % 60;
-    later.hour += c.minutesLater / 60;
-    if (later.minute < 0) later.minute += 60, --later.hour;
-    ForgetPreciseSunMoments();
-    const PrecisePosition full = ComputePreciseSun(later);
-    ForgetPreciseSunMoments();
-    ComputePreciseSun(first);
-    const PrecisePosition carried = ComputePreciseSun(later);
-    EXPECT_NEAR(AzimuthDifference(carried.azimuth, full.azimuth) / kArcsecond, 0, 5e-3) << c.name;
-    EXPECT_NEAR((carried.altitude - full.altitude) / kArcsecond, 0, 5e-3) << c.name;
-    EXPECT_NEAR((carried.distance - full.distance) * 1.496e8, 0, 2.0) << c.name << " (km)";
+  double u[3];
+  double v[3];
+  unit(a, u);
+  unit(b, v);
+  const double cross =
+      std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]);
+  const double dot = u[0] * v[0] + u[1] * v[1] + u[2] * v[2];
+  return std::atan2(cross, dot) * 180 / kPi / kArcsecond;
+}
+
+// The series of the Earth's place and the pole against the full computation: random instants
+// over 1900-2100 worldwide, the ends of the years and instants on the boundary between two
+// spans (every 32 days from TT 1899-11-10 12h), within 0.001" on the sky and 1 km in distance.
+// Outside the series' years the two are one computation.
+TEST(ComputePreciseSun, SeriesAgreeWithTheFullComputation) {
+  std::vector<PreciseObservation> instants;
+  std::mt19937_64 random(20261225);
+  std::uniform_int_distribution<int> year(1900, 2100), month(1, 12), day(1, 28), hour(0, 23),
+      minute(0, 59);
+  std::uniform_real_distribution<double> second(0, 60), latitude(-89, 89), longitude(-180, 180),
+      height(0, 3000);
+  for (int i = 0; i < 3000; ++i) {
+    PreciseObservation o;
+    o.year = year(random), o.month = month(random), o.day = day(random);
+    o.hour = hour(random), o.minute = minute(random), o.second = second(random);
+    o.utcOffsetHours = 0;
+    o.latitude = latitude(random), o.longitude = longitude(random), o.height = height(random);
+    instants.push_back(o);
   }
-  ForgetPreciseSunMoments();
+  const auto at = [](int y, int mo, int d, int h, int mi, double s, double offset) {
+    PreciseObservation o = Tokyo();
+    o.year = y, o.month = mo, o.day = d, o.hour = h, o.minute = mi, o.second = s;
+    o.utcOffsetHours = offset;
+    return o;
+  };
+  instants.push_back(at(1900, 1, 1, 0, 0, 0, 9));         // 1899-12-31 15h UTC
+  instants.push_back(at(2100, 12, 31, 23, 59, 59, -12));  // 2101-01-01 12h UTC
+  // A span boundary: TT 1899-11-10 12h + 32 days x 1000, 1987-06-22 11:59:04.816 UTC.
+  instants.push_back(at(1987, 6, 22, 11, 59, 4.81, 0));
+  instants.push_back(at(1987, 6, 22, 11, 59, 4.82, 0));
+  double worst = 0;
+  double worstDistance = 0;
+  for (const PreciseObservation& o : instants) {
+    const PrecisePosition fast = ComputePreciseSun(o);
+    const PrecisePosition full = ComputePreciseSunInFull(o);
+    const double apart = Separation(fast, full);
+    EXPECT_LE(apart, 0.001) << o.year << "-" << o.month << "-" << o.day << " " << o.hour << ":"
+                            << o.minute << ":" << o.second;
+    worst = std::max(worst, apart);
+    worstDistance = std::max(worstDistance, std::fabs(fast.distance - full.distance) * 1.496e8);
+  }
+  EXPECT_LE(worstDistance, 1.0);
+  std::printf(
+      "  %zu instants 1900-2100: series against the full computation at most %.6f\" "
+      "apart, %.3f km in distance\n",
+      instants.size(), worst, worstDistance);
+  for (const PreciseObservation& outside :
+       {at(1899, 6, 1, 12, 0, 0, 9), at(2101, 6, 1, 12, 0, 0, 9)}) {
+    const PrecisePosition fast = ComputePreciseSun(outside);
+    const PrecisePosition full = ComputePreciseSunInFull(outside);
+    EXPECT_EQ(fast.azimuth, full.azimuth);
+    EXPECT_EQ(fast.altitude, full.altitude);
+  }
 }
 
 // The standard refraction lifts the sun by the figure it reports, leaves the azimuth, and
