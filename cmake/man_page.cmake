@@ -6,15 +6,24 @@
 # their commas (groff's \: break point) without being stretched or hyphenated, so the page
 # formats without warnings at 80 columns:
 # cmake -DHELP2MAN=... -DPROGRAM=... -DNAME=... -DDESCRIPTION=... -DINCLUDE=... -DVERSION=...
-#       -DOUTPUT=... -P man_page.cmake
+#       -DOUTPUT=... [-DPROGRAM_LOCALE=...] -P man_page.cmake
+# PROGRAM_LOCALE, when given, is the locale the program itself runs in (a program that speaks
+# Japanese in the C locale is asked for its English help so).
 cmake_policy(VERSION 3.25)
 # No display: the window programs answer --help and --version without one.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
+set(command "${PROGRAM}")
+if(PROGRAM_LOCALE)
+  # help2man names the page after the program it runs: a wrapper of the same name.
+  set(command "${OUTPUT}.program/${NAME}")
+  file(WRITE "${command}" "#!/bin/sh\nLC_ALL=${PROGRAM_LOCALE} exec \"${PROGRAM}\" \"$@\"\n")
+  file(CHMOD "${command}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+endif()
 execute_process(
   COMMAND "${HELP2MAN}" --no-info --section=1 --locale=C.UTF-8
-          "--name=${DESCRIPTION}" "--include=${INCLUDE}" "--output=${OUTPUT}.tmp" "${PROGRAM}"
+          "--name=${DESCRIPTION}" "--include=${INCLUDE}" "--output=${OUTPUT}.tmp" "${command}"
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "help2man failed on ${PROGRAM}: ${result}")
