@@ -22,6 +22,7 @@
 #include "calculation_core.h"
 #include "geomagnetic_field.h"
 #include "grid_north.h"
+#include "precise_star.h"
 #include "precise_sun.h"
 #include "records.h"
 #include "solar_position.h"
@@ -130,6 +131,20 @@ void BM_PreciseSun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PreciseSun);
+
+// One isolated observation of Polaris: the same chain with the star carried to the date along
+// its space motion, its parallax, and the sun of the same instant beside it.
+void BM_PrecisePolaris(benchmark::State& state) {
+  const auto precise = PreciseObservations();
+  const azimira::CatalogueStar& polaris = azimira::Polaris();
+  size_t i = 0;
+  for (auto _ : state) {
+    const azimira::PreciseSky sky = azimira::ComputePreciseStar(precise[i++ & 1023], polaris);
+    benchmark::DoNotOptimize(sky.target.azimuth);
+    benchmark::DoNotOptimize(sky.target.altitude);
+  }
+}
+BENCHMARK(BM_PrecisePolaris);
 
 // The same with the Earth's place and the pole computed in full (epv00, IAU 2006/2000B, s06),
 // the computation the series are fitted to.
@@ -372,6 +387,11 @@ int main(int argc, char** argv) {
     if (engine > 0) std::printf(")");
     std::printf("\n");
     allMet = allMet && precise <= 4e-6;
+  }
+  const double polaris = reporter.Seconds("BM_PrecisePolaris");
+  if (polaris > 0) {
+    std::printf("  Polaris with the sun of the instant, one isolated observation: %.2f us\n",
+                polaris * 1e6);
   }
   const double full = reporter.Seconds("BM_PreciseSunInFull");
   if (full > 0) {

@@ -104,17 +104,20 @@ class BatchRunner {
         dut1Column_ = i;
       } else if (record.fields[i] == "zone" && !zoneColumn_) {
         zoneColumn_ = i;
+      } else if (record.fields[i] == "target" && !targetColumn_) {
+        targetColumn_ = i;
       } else {
         good = false;
       }
     }
     columns_ = good ? record.fields.size() : kColumns;
-    if (dut1Column_ || zoneColumn_) settings_.named = true;
+    if (dut1Column_ || zoneColumn_ || targetColumn_) settings_.named = true;
     columnSet_ = ColumnSetFor(settings_, zoneColumn_.has_value());
     if (!good) {
       stop_ = true;
-      stopStatus_ = Fail(kExitUsage, "wrong header line in " + InputName() + "; expected " +
-                                         BatchInputHeader() + " (then optionally dut1, zone)");
+      stopStatus_ =
+          Fail(kExitUsage, "wrong header line in " + InputName() + "; expected " +
+                               BatchInputHeader() + " (then optionally dut1, zone, target)");
       return false;
     }
     if (format_ == BatchFormat::kCsv) {
@@ -159,6 +162,7 @@ class BatchRunner {
     texts_.declination = flag == "1";
     texts_.dut1 = dut1Column_ ? f[*dut1Column_] : std::string();
     texts_.zone = zoneColumn_ ? f[*zoneColumn_] : std::string();
+    texts_.target = targetColumn_ ? f[*targetColumn_] : std::string();
     return Observe(texts_, ObservationSource{record.line}, state_, settings_);
   }
 
@@ -178,6 +182,7 @@ class BatchRunner {
   ModelSettings settings_;
   std::optional<std::size_t> dut1Column_;
   std::optional<std::size_t> zoneColumn_;
+  std::optional<std::size_t> targetColumn_;
   std::size_t columns_ = kColumns;
   ColumnSet columnSet_ = ColumnSet::kWindow;
   bool headerSeen_ = false;

@@ -16,9 +16,10 @@ inline constexpr std::string_view kBatchInputColumns[] = {
     "date",    "time",    "lat_deg", "lat_min", "lat_sec", "lon_deg",
     "lon_min", "lon_sec", "ref_deg", "ref_min", "ref_sec", "declination"};
 
-// Optional input columns after those: a record's own DUT1 (seconds) and zone (1 to 19),
-// either or both, in either order; an empty field takes the command line's value.
-inline constexpr std::string_view kBatchOptionalColumns[] = {"dut1", "zone"};
+// Optional input columns after those: a record's own DUT1 (seconds), zone (1 to 19) and
+// target (sun, polaris), any of them, in any order; an empty field takes the command line's
+// value.
+inline constexpr std::string_view kBatchOptionalColumns[] = {"dut1", "zone", "target"};
 
 // The input header (without line end).
 std::string BatchInputHeader();

@@ -27,6 +27,7 @@
 #include "exit_status.h"
 #include "observation.h"
 #include "output_columns.h"
+#include "plan.h"
 #include "report.h"
 #include "station_quantities.h"
 
@@ -87,6 +88,24 @@ constexpr const char* kFooter =
     "readings and the message are texts (\"\" when not computed), the *_deg values numbers\n"
     "(null when not computed), notes an array of codes.\n"
     "\n"
+    "Plan: --plan --date D --lat L --lon L [--height H] prints, from sunrise to sunset (or\n"
+    "--from to --to, JST) every --step minutes, where the sun stands and what one face pair\n"
+    "(the mean of a face-left and a face-right pointing) would cost; with --target polaris\n"
+    "the star's night that begins on the date, from dusk to dawn (the sun's centre at -6\n"
+    "degrees), a --from or --to before 12:00 being the next morning's. CSV with the header\n"
+    "  time,azimuth_deg,altitude_deg,azimuth_rate_arcsec_per_s,\n"
+    "  sigma_pair_arcsec,sigma_time_arcsec,sigma_pointing_arcsec,\n"
+    "  sigma_level_arcsec,sigma_position_arcsec,recommended\n"
+    "or with --format json one object a line with these keys. The target is the precise one,\n"
+    "its altitude as seen (standard refraction unless --refraction none). sigma_pair is the\n"
+    "standard deviation of the pair's bearing, the four shares adding in quadrature: timing\n"
+    "(--sigma-time seconds times the azimuth's rate) and pointing on the target\n"
+    "(--sigma-pointing, 3 on a limb, 2 on a star, over cos h) and on the reference point\n"
+    "(--sigma-reference) average over the two faces;\n"
+    "the tilt of the vertical axis (--sigma-level times tan h) and the station's latitude and\n"
+    "longitude (--sigma-position each) do not. A row is recommended (yes) with the target at\n"
+    "least 10 degrees high and sigma_pair at most --threshold arc seconds (default 10).\n"
+    "\n"
     "Warnings never change a result. With one observation they go to standard error as\n"
     "\"azimira-cli: warning: ...\"; in a batch the notes column holds their codes, separated\n"
     "by \";\":\n"
@@ -94,12 +113,15 @@ constexpr const char* kFooter =
     "  lat-star, lon-star, ref-star     minutes or seconds ignored after a \"*\" degrees text\n"
     "  lat-range, lon-range             latitude beyond +-90 or longitude beyond +-180 "
     "degrees\n"
-    "  below-horizon                    the sun is below the horizon\n"
-    "  low-sun                          the sun is lower than 5 degrees, where refraction\n"
-    "                                   is large and uncertain (every ephemeris)\n"
+    "  below-horizon                    the sun (Polaris with --target polaris) is below\n"
+    "                                   the horizon\n"
+    "  low-sun, low-star                the sun, Polaris, is lower than 5 degrees, where\n"
+    "                                   refraction is large and uncertain (every ephemeris)\n"
     "  high-sun                         the sun is higher than 60 degrees (less accurate)\n"
     "  declination-region               the estimate asked for a site outside about 24-46 N,\n"
     "                                   122-146 E, the region it was made for (not IGRF-14)\n"
+    "  daylight                         Polaris sighted with the sun above -6 degrees (civil\n"
+    "                                   twilight): hard to see, though computed\n"
     "\n"
     "Messages: every one is \"azimira-cli: PLACE: REASON\", PLACE the option at fault, or in\n"
     "a batch \"line N, column C\" (N the input line, blank lines counted) or \"line N\" for\n"
@@ -126,6 +148,11 @@ constexpr const char* kFooter =
     "    Against astropy with the same IERS table, 1976-2027 anywhere on Earth up to\n"
     "    3,000 m, sun 3 degrees or more up, no refraction: within 0.011\" in azimuth (times\n"
     "    cos h) and in altitude. N = A + reference angle, in [0, 360).\n"
+    "  --target polaris  the reference angle turned from Polaris, by night (precise only; the\n"
+    "    default is sun): HIP 11767 of the Hipparcos new reduction (van Leeuwen 2007), carried\n"
+    "    to the date along its space motion, then the precise sun's chain with its parallax.\n"
+    "    N = Polaris's A + reference angle; the sun_* columns keep the sun of the instant.\n"
+    "    Against astropy, 1976-2027 at night in Japan, no refraction: within 0.001\".\n"
     "  --declination-model igrf14  IGRF-14 for the date (degree 13, WGS84, height 0), west\n"
     "    positive like the estimate, with --declination; notes igrf-predicted past 2020.0\n"
     "    (the last definitive epoch) and igrf-outside-years outside 1900-2030.\n"
@@ -138,11 +165,13 @@ constexpr const char* kFooter =
     "With any of these options the output names the models: JSON keys and batch columns\n"
     "ephemeris, declination_model and earth_orientation after notes (how UT1 and the pole\n"
     "were taken: \"IERS finals2000A 2026-08-13 observed\" or \"... predicted\", \"none: ...\"\n"
-    "outside the table, \"--dut1, polar motion ...\"), and with a zone grid_convergence_deg,\n"
-    "true_north_direction_deg, reference_grid_bearing_deg, x_north_m, y_east_m; the text\n"
-    "report gets a line for each. A batch may add the input columns dut1 and zone (either\n"
-    "or both, any order) after declination: a record's own values, empty for the command\n"
-    "line's.\n"
+    "outside the table, \"--dut1, polar motion ...\"), then target (sun or polaris),\n"
+    "target_azimuth_deg and target_altitude_deg (the sun's columns for the sun), and with a\n"
+    "zone grid_convergence_deg, true_north_direction_deg, reference_grid_bearing_deg,\n"
+    "x_north_m, y_east_m; the text report gets a line for each, and names Polaris\n"
+    "(北極星の方位角, 北極星の高度). A batch may\n"
+    "add the input columns dut1, zone and target (any of them, any order) after declination:\n"
+    "a record's own values, empty for the command line's.\n"
     "\n"
     "Exit status: 0 success; 1 a bad input (message on standard error) or, in a batch, any\n"
     "row in error; 2 a usage error, a wrong batch header or an unreadable input; 3 the\n"
@@ -208,6 +237,9 @@ struct Options {
   std::optional<std::string> temperature;
   std::optional<std::string> declinationModel;
   std::optional<std::string> zone;
+  std::optional<std::string> target;
+  PlanArguments plan;
+  std::vector<std::string> planOnly;  // the options only a plan takes
 };
 
 // The options, one table: each observation option is excluded from --batch. Returns the
@@ -269,6 +301,11 @@ std::vector<CLI::Option*> AddOptions(CLI::App& app, Options& o) {
                  "plane rectangular zone 1 to 19 (JGD2011): grid position, 真北方向角 and the "
                  "reference point's grid bearing")
       ->type_name("1..19");
+  app.add_option("--target", o.target,
+                 "what was sighted: sun (default) or polaris (precise; by night, the reference "
+                 "angle turned from the star)")
+      ->type_name("NAME");
+  o.planOnly = AddPlanOptions(app, o.plan);
   return observation;
 }
 
@@ -363,7 +400,8 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
        {CheckChoice("--format", o.format, {"text", "json", "csv", "jsonl"}),
         CheckChoice("--ephemeris", o.ephemeris, {"builtin", "precise"}),
         CheckChoice("--refraction", o.refraction, {"none", "standard"}),
-        CheckChoice("--declination-model", o.declinationModel, {"estimate", "igrf14"})}) {
+        CheckChoice("--declination-model", o.declinationModel, {"estimate", "igrf14"}),
+        CheckChoice("--target", o.target, {"sun", "polaris"})}) {
     if (error) return error;
   }
   const auto number = [](const std::optional<std::string>& text, double& value) {
@@ -373,9 +411,18 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
     return !text->empty() && ec == std::errc() && ptr == end && std::isfinite(value);
   };
   settings.named = o.ephemeris || o.dut1 || o.earthOrientation || o.height || o.refraction ||
-                   o.pressure || o.temperature || o.declinationModel || o.zone;
+                   o.pressure || o.temperature || o.declinationModel || o.zone || o.target;
   if (o.ephemeris == "precise") settings.ephemeris = EphemerisKind::Precise;
-  if (o.refraction == "standard") settings.precise.refraction = Refraction::Standard;
+  if (o.target) {
+    settings.target = *PreciseTargetNamed(*o.target);
+    if (settings.target != PreciseTarget::kSun && settings.ephemeris != EphemerisKind::Precise) {
+      return SettingsError{"--target", TargetNeedsPreciseMessage(settings.target)};
+    }
+  }
+  if (o.refraction) {
+    settings.precise.refraction =
+        *o.refraction == "standard" ? Refraction::Standard : Refraction::None;
+  }
   if (o.declinationModel == "igrf14") settings.declinationModel = DeclinationModel::Igrf14;
   const std::pair<const char*, const std::optional<std::string>*> precise[] = {
       {"--dut1", &o.dut1},
@@ -526,6 +573,40 @@ void TakeNow(const Options& o, const ModelSettings& settings,
   }
 }
 
+// The options that do not go with --plan, or that only go with it: the first such, as a
+// usage error.
+std::optional<SettingsError> CheckPlanOptions(const Options& o) {
+  if (!o.plan.plan) {
+    const std::optional<std::string>* planOnly[] = {
+        &o.plan.step,       &o.plan.from,          &o.plan.to,
+        &o.plan.sigmaTime,  &o.plan.sigmaPointing, &o.plan.sigmaReference,
+        &o.plan.sigmaLevel, &o.plan.sigmaPosition, &o.plan.threshold};
+    for (std::size_t i = 0; i < std::size(planOnly); ++i) {
+      if (*planOnly[i]) return SettingsError{o.planOnly[i], "is for --plan"};
+    }
+    return std::nullopt;
+  }
+  const std::pair<const char*, bool> notForPlan[] = {
+      {"--batch", o.batch.has_value()},
+      {"--time", o.time.has_value()},
+      {"--ref", o.angles[2].has_value()},
+      {"--declination", o.declination},
+      {"--declination-model", o.declinationModel.has_value()},
+      {"--zone", o.zone.has_value()},
+  };
+  for (const auto& [name, given] : notForPlan) {
+    if (given) {
+      return SettingsError{name, std::string_view(name) == "--time"
+                                     ? "is for one observation; a plan takes --from and --to"
+                                     : "is not for --plan"};
+    }
+  }
+  if (o.ephemeris == "builtin") {
+    return SettingsError{"--ephemeris", "'builtin' is not for --plan, which takes the precise sun"};
+  }
+  return std::nullopt;
+}
+
 int SingleObservation(const Options& o, const ModelSettings& settings, Io& io,
                       std::chrono::system_clock::time_point now) {
   static constexpr const char* kRequired[] = {"--lat", "--lon", "--date", "--time"};
@@ -632,7 +713,15 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& 
   if (options.version) {
     return WriteOut(io, std::string(kProgramName) + " " + kProgramVersion + "\n");
   }
+  if (const std::optional<SettingsError> error = CheckPlanOptions(options)) {
+    return UsageError(io, error->place, error->reason);
+  }
   ModelSettings settings;
+  if (options.plan.plan) {
+    // A plan is on the precise sun, at the altitude as seen unless --refraction none.
+    settings.ephemeris = EphemerisKind::Precise;
+    settings.precise.refraction = Refraction::Standard;
+  }
   if (const std::optional<SettingsError> error = ReadSettings(options, settings)) {
     return UsageError(io, error->place, error->reason);
   }
@@ -646,6 +735,11 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& 
   }
   ByteOrderMarkSink marked(io.out);
   Io output{io.in, options.bom ? static_cast<ByteSink&>(marked) : io.out, io.err};
+  if (options.plan.plan) {
+    options.plan.target = options.target;
+    return RunPlan({options.date, options.angles[0], options.angles[1], options.format},
+                   options.plan, settings, output.out, output.err, now);
+  }
   if (options.batch) return Batch(options, settings, output);
   return SingleObservation(options, settings, output, now);
 }

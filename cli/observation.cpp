@@ -87,6 +87,17 @@ std::optional<ObservationResult> ReadTexts(const ObservationTexts& texts,
     settings.precise.dut1 = *dut1;
     settings.dut1Origin = "dut1 column";
   }
+  if (!texts.target.empty()) {
+    const std::optional<PreciseTarget> target = PreciseTargetNamed(texts.target);
+    if (!target) {
+      return Failure(source, {"--target", "target"},
+                     "'" + DisplayText(texts.target) + "' is not one of sun, polaris");
+    }
+    if (*target != PreciseTarget::kSun && settings.ephemeris != EphemerisKind::Precise) {
+      return Failure(source, {"--target", "target"}, TargetNeedsPreciseMessage(*target));
+    }
+    settings.target = *target;
+  }
   if (!texts.zone.empty()) {
     const std::optional<int> zone = ReadZone(texts.zone);
     if (!zone) {
@@ -163,6 +174,10 @@ ObservationResult WindowFailure(const CalculationOutcome& outcome, const CoreSta
 // the option that chose the model.
 Place ModelErrorPlace(const ModelError& error, const ObservationTexts& texts) {
   const std::string_view dut1Column = texts.dut1.empty() ? "" : "dut1";
+  // A star's place that could not be computed lies in the record's own target.
+  const std::string_view targetColumn =
+      texts.target.empty() || texts.target == PreciseTargetName(PreciseTarget::kSun) ? ""
+                                                                                     : "target";
   const std::string_view zoneColumn = texts.zone.empty() ? "" : "zone";
   if (const std::optional<Quantity> quantity = error.quantity()) {
     switch (*quantity) {
@@ -192,6 +207,7 @@ Place ModelErrorPlace(const ModelError& error, const ObservationTexts& texts) {
   }
   switch (error.stage()) {
     case ModelStage::kSun:
+      if (!targetColumn.empty()) return {"--target", targetColumn};
       return {"--ephemeris", ""};
     case ModelStage::kDeclination:
       return {"--declination-model", ""};
@@ -216,6 +232,8 @@ void TakeWindowResults(const CalculationOutcome& outcome, const CoreState& state
   result.azimuth = outcome.azimuth;
   result.altitude = outcome.altitude;
   result.declination = outcome.magneticDeclination;
+  result.targetAzimuth = outcome.azimuth;
+  result.targetAltitude = outcome.altitude;
 }
 
 // The chosen models' results in place of the window's, with their notes.
@@ -228,6 +246,9 @@ void TakeModelResults(ModelResults& models, const ModelSettings& settings,
     result.trueNorthText = Reading(models.trueNorth);
     result.azimuthText = Reading(models.azimuth);
     result.altitudeText = Reading(models.altitude);
+    result.target = settings.target;
+    result.targetAzimuth = models.targetAzimuth;
+    result.targetAltitude = models.targetAltitude;
     result.earthOrientation = std::move(models.earthOrientationText);
     result.orientation = models.earthOrientation;
   }
@@ -287,6 +308,10 @@ std::vector<std::string> ModelReportLines(const ObservationResult& result,
                     (settings.precise.refraction == Refraction::Standard ? "：標準" : "なし") +
                     "）");
     if (result.orientation) lines.push_back(EarthOrientationLine(*result.orientation, settings));
+    if (result.target == PreciseTarget::kPolaris) {
+      lines.push_back("北極星の位置：Hipparcos 新整約 HIP " + std::to_string(Polaris().hip) +
+                      "（固有運動・年周視差を含む）");
+    }
   }
   if (result.declination && settings.declinationModel == DeclinationModel::Igrf14) {
     lines.push_back("磁気偏角のモデル：IGRF-14");
@@ -315,6 +340,22 @@ std::string ProgramMessage(std::string_view place, std::string_view reason) {
 
 std::string WriteFailureMessage(std::string_view reason) {
   return ProgramMessage("standard output", "cannot write: " + std::string(reason));
+}
+
+std::string TargetNeedsPreciseMessage(PreciseTarget target) {
+  return "'" + std::string(PreciseTargetName(target)) +
+         "' is for the precise ephemeris (the built-in one has the sun alone): give --ephemeris "
+         "precise";
+}
+
+std::string_view TargetWord(PreciseTarget target) {
+  switch (target) {
+    case PreciseTarget::kSun:
+      break;
+    case PreciseTarget::kPolaris:
+      return "北極星";
+  }
+  return "太陽";
 }
 
 std::string RecordPlace(long long line, std::string_view column) {
@@ -353,8 +394,8 @@ ObservationResult Observe(const ObservationTexts& texts, const ObservationSource
     }
     TakeModelResults(models, settings, result);
   }
-  AddObservationWarnings(state, *outcome.observation, *result.altitude, settings, source.line == 0,
-                         result.warnings);
+  AddObservationWarnings(state, *outcome.observation, *result.targetAltitude, settings,
+                         source.line == 0, result.warnings);
   for (ModelNote& note : models.notes) {
     result.warnings.push_back({std::move(note.code), std::move(note.text)});
   }
@@ -374,9 +415,13 @@ std::vector<std::string> ReportLines(const CoreState& state, const ObservationRe
       result.declinationText.empty()) {
     return {};
   }
-  std::vector<std::string> lines = BuildReport(
-      state,
-      {result.trueNorthText, result.azimuthText, result.altitudeText, result.declinationText});
+  // The report's place is the target's: for a star its own azimuth and altitude, named.
+  const bool star = result.ok && result.target != PreciseTarget::kSun;
+  const std::string azimuth = star ? Reading(*result.targetAzimuth) : result.azimuthText;
+  const std::string altitude = star ? Reading(*result.targetAltitude) : result.altitudeText;
+  std::vector<std::string> lines =
+      BuildReport(state, {result.trueNorthText, azimuth, altitude, result.declinationText,
+                          star ? TargetWord(result.target) : "太陽"});
   if (result.ok) {
     for (std::string& line : ModelReportLines(result, settings)) lines.push_back(std::move(line));
   }

@@ -24,9 +24,11 @@ struct ObservationTexts {
   std::string time;                  // HH:MM:SS[.fraction]
   std::array<std::string, 9> edits;  // the window's nine fields: lat, lon, ref; D, M, S each
   bool declination = false;
-  // A batch record's own DUT1 (seconds) and zone (1 to 19); empty: the command line's.
+  // A batch record's own DUT1 (seconds), zone (1 to 19) and target (sun, polaris); empty: the
+  // command line's.
   std::string dut1;
   std::string zone;
+  std::string target;
 };
 
 // Where the texts came from, for the messages: the command line's options, or the columns
@@ -46,8 +48,12 @@ struct ObservationResult {
   // calculation, those it wrote before the failure (the others empty), as its panels then
   // show them; after any other failure, none.
   std::string trueNorthText, azimuthText, altitudeText, declinationText;
-  // The unrounded values, degrees; only when ok.
+  // The unrounded values, degrees; only when ok. The azimuth and altitude are the sun's
+  // whatever the target; the true north is the target's azimuth plus the reference angle.
   std::optional<double> trueNorth, azimuth, altitude, declination;
+  // What was sighted, and where it stood: the sun's place when it is the sun.
+  PreciseTarget target = PreciseTarget::kSun;
+  std::optional<double> targetAzimuth, targetAltitude;
   std::vector<Warning> warnings;
   // The models the values come from, and grid north when a zone was given.
   EphemerisKind ephemeris = EphemerisKind::BuiltIn;
@@ -63,6 +69,10 @@ struct ObservationResult {
 std::string ProgramMessage(std::string_view place, std::string_view reason);
 // The message for output that could not be written, with the system's reason.
 std::string WriteFailureMessage(std::string_view reason);
+// The reason a target other than the sun is refused with the built-in ephemeris.
+std::string TargetNeedsPreciseMessage(PreciseTarget target);
+// The target's name in the report's Japanese: 太陽, 北極星.
+std::string_view TargetWord(PreciseTarget target);
 // "line N" or "line N, column C" (the column left off when empty).
 std::string RecordPlace(long long line, std::string_view column = {});
 

@@ -9,6 +9,7 @@
 #include "angle_range.h"
 #include "calendar.h"
 #include "geomagnetic_field.h"
+#include "number_text.h"
 
 namespace azimira {
 
@@ -115,21 +116,33 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
   r.trueNorth = o.builtInTrueNorth;
   r.azimuth = o.builtInAzimuth;
   r.altitude = o.builtInAltitude;
+  r.targetAzimuth = r.azimuth;
+  r.targetAltitude = r.altitude;
   if (settings.ephemeris == EphemerisKind::Precise) {
-    const PrecisePosition sun = RunModel(
-        ModelStage::kSun, "the sun's place",
+    const bool star = settings.target != PreciseTarget::kSun;
+    const PreciseSky sky = RunModel(
+        ModelStage::kSun, star ? "Polaris's place" : "the sun's place",
         [&] {
-          return ComputePreciseSun(MakePreciseObservation(o, kJstOffsetHours, settings.precise));
+          return ComputePreciseTarget(MakePreciseObservation(o, kJstOffsetHours, settings.precise),
+                                      settings.target);
         },
-        [](const PrecisePosition& p) {
-          return std::array{p.azimuth, p.altitude};
+        [](const PreciseSky& p) {
+          return std::array{p.target.azimuth, p.target.altitude, p.sun.azimuth, p.sun.altitude};
         });
-    r.azimuth = sun.azimuth;
-    r.altitude = sun.altitude;
-    r.trueNorth = Wrap360(sun.azimuth + o.referenceAngle);
-    r.earthOrientation = sun.earthOrientation;
-    r.earthOrientationText = EarthOrientationUsed(settings, sun.earthOrientation);
-    OrientationNotes(settings, sun, r.notes);
+    r.azimuth = sky.sun.azimuth;
+    r.altitude = sky.sun.altitude;
+    r.targetAzimuth = sky.target.azimuth;
+    r.targetAltitude = sky.target.altitude;
+    r.trueNorth = Wrap360(sky.target.azimuth + o.referenceAngle);
+    r.earthOrientation = sky.target.earthOrientation;
+    r.earthOrientationText = EarthOrientationUsed(settings, sky.target.earthOrientation);
+    OrientationNotes(settings, sky.target, r.notes);
+    const double sunAltitude = sky.sun.altitude - sky.sun.refraction;
+    if (star && sunAltitude > kCivilTwilightAltitude) {
+      r.notes.push_back({"daylight", "the sun stands at " + FixedText(sunAltitude, 2) +
+                                         "°, above -6° (civil twilight): Polaris is then hard "
+                                         "to see; the result is computed all the same"});
+    }
   }
 
   if (estimatedDeclination) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "grid_north.h"
+#include "precise_star.h"
 #include "precise_sun.h"
 #include "records.h"
 #include "station_quantities.h"
@@ -26,6 +27,8 @@ std::string_view DeclinationModelName(DeclinationModel model);  // "estimate", "
 
 struct ModelSettings {
   EphemerisKind ephemeris = EphemerisKind::BuiltIn;
+  // What was sighted: the sun, or Polaris (the precise ephemeris only).
+  PreciseTarget target = PreciseTarget::kSun;
   // DUT1 (empty: from the table), the Earth orientation table (empty: the built-in one),
   // height and refraction of the precise sun.
   PreciseConditions precise;
@@ -54,9 +57,11 @@ struct ModelNote {
 
 // The results of the chosen models, degrees and metres.
 struct ModelResults {
-  double trueNorth = 0;  // N = A + reference angle (precise: reduced to [0, 360))
-  double azimuth = 0;
+  double trueNorth = 0;  // N = target's A + reference angle (precise: reduced to [0, 360))
+  double azimuth = 0;    // the sun's, at the instant whatever the target
   double altitude = 0;
+  double targetAzimuth = 0;  // the target's: the sun's when it is the sun
+  double targetAltitude = 0;
   std::optional<double> declination;           // when asked for, west positive
   std::optional<GridPosition> grid;            // with a zone
   std::optional<double> referenceGridBearing;  // N + 真北方向角, [0, 360)
@@ -83,11 +88,12 @@ class ModelError : public std::invalid_argument {
   std::optional<Quantity> quantity_;
 };
 
-// The results for the settings. `declination` is the built-in estimate when asked for (the
-// core computes it with the box ticked) and is replaced by IGRF-14 when that model is chosen.
-// Throws ModelError for an observation the chosen models cannot take, and for a result that
-// is not a finite number or a floating-point fault (naming the result): every value
-// returned is finite.
+// The results for the settings. The notes gain "daylight" for a star sighted while the sun's
+// centre stands above civil twilight (-6 degrees, geometric). `declination` is the built-in
+// estimate when asked for (the core computes it with the box ticked) and is replaced by IGRF-14
+// when that model is chosen. Throws ModelError for an observation the chosen models cannot take,
+// and for a result that is not a finite number or a floating-point fault (naming the result): every
+// value returned is finite.
 ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObservation& observation,
                                  std::optional<double> estimatedDeclination);
 

@@ -99,13 +99,17 @@ void SiteRangeWarnings(const SolarObservation& read, bool withText,
   }
 }
 
-void SunWarnings(double altitude, bool builtIn, bool withText, std::vector<Warning>& warnings) {
+// Where the target stood: below the horizon, low, or for the built-in sun high.
+void TargetWarnings(PreciseTarget target, double altitude, bool builtIn, bool withText,
+                    std::vector<Warning>& warnings) {
+  const bool sun = target == PreciseTarget::kSun;
+  const std::string name = sun ? "the sun" : "Polaris";
   if (altitude < 0) {
     Warn(warnings, withText, "below-horizon",
-         [&] { return "the sun is below the horizon (altitude " + Altitude(altitude) + ")"; });
+         [&] { return name + " is below the horizon (altitude " + Altitude(altitude) + ")"; });
   } else if (altitude < kLowSunDegrees) {
-    Warn(warnings, withText, "low-sun", [&] {
-      return "the sun stands lower than 5° (altitude " + Altitude(altitude) +
+    Warn(warnings, withText, sun ? "low-sun" : "low-star", [&] {
+      return name + " stands lower than 5° (altitude " + Altitude(altitude) +
              "), where refraction is large and uncertain and the altitude may be off by "
              "several minutes of arc";
     });
@@ -135,7 +139,8 @@ void AddObservationWarnings(const CoreState& state, const SolarObservation& read
           "to 46° N, 122° to 146° E)");
     });
   }
-  SunWarnings(altitude, settings.ephemeris == EphemerisKind::BuiltIn, withText, warnings);
+  TargetWarnings(settings.target, altitude, settings.ephemeris == EphemerisKind::BuiltIn, withText,
+                 warnings);
 }
 
 }  // namespace azimira

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The warnings of one observation of azimira-cli. They never change a result: they say what
-// the entries were read as, where the sun stood, and where a model is out of its depth.
+// the entries were read as, where the target stood, and where a model is out of its depth.
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ inline constexpr double kHighSunDegrees = 60;
 // Appends the warnings of an observation that was calculated:
 //   state     the window's state after Calculate (the fields as typed)
 //   read      the observation as Calculate read it
-//   altitude  the sun's altitude of the chosen ephemeris, degrees
+//   altitude  the target's altitude of the chosen ephemeris, degrees (the sun's, or Polaris's)
 //   withText  write the sentences too (one observation); a batch keeps the codes alone
 void AddObservationWarnings(const CoreState& state, const SolarObservation& read, double altitude,
                             const ModelSettings& settings, bool withText,

@@ -47,11 +47,12 @@ std::vector<std::string> BuildReport(const CoreState& state, const ReportReading
                   "秒");
   lines.push_back(AngleLine("緯　度：", state.memo.latitude, e[kLatDeg], e[kLatMin], e[kLatSec]));
   lines.push_back(AngleLine("経　度：", state.memo.longitude, e[kLonDeg], e[kLonMin], e[kLonSec]));
-  lines.push_back(AngleLine("基準点と太陽間の角度：", state.memo.referenceAngle, e[kRefDeg],
-                            e[kRefMin], e[kRefSec]));
+  const std::string target(readings.target);
+  lines.push_back(AngleLine("基準点と" + target + "間の角度：", state.memo.referenceAngle,
+                            e[kRefDeg], e[kRefMin], e[kRefSec]));
   lines.push_back("基準点と真北間の角度：" + std::string(readings.trueNorth));
-  lines.push_back("太陽の方位角：" + std::string(readings.azimuth));
-  lines.push_back("太陽の高度：" + std::string(readings.altitude));
+  lines.push_back(target + "の方位角：" + std::string(readings.azimuth));
+  lines.push_back(target + "の高度：" + std::string(readings.altitude));
   if (state.declinationBox) lines.push_back("磁気偏角：" + std::string(readings.declination));
   return lines;
 }

@@ -21,6 +21,8 @@ struct ReportReadings {
   std::string_view azimuth;
   std::string_view altitude;
   std::string_view declination;  // shown only with the declination box ticked
+  // The body sighted, as the lines name it (太陽の方位角): the window's is always the sun.
+  std::string_view target = "太陽";
 };
 
 // The same report with other readings in its result lines, for results computed beside the

@@ -3,6 +3,7 @@
 //   azimira-fieldbook [FILE]                      the window, with FILE opened
 //   azimira-fieldbook --export-pdf OUT.pdf FILE   the calculation book, without a window
 //   azimira-fieldbook --export-csv OUT.csv FILE   the pointings and results as CSV
+//   azimira-fieldbook --export-plan-pdf OUT.pdf FILE   the observation plan, one page
 // An output named "-" is standard output.
 // The exports, --help and --version need no display: elsewhere than on Windows they run on
 // the offscreen platform unless one is named. On Windows, where the offscreen platform knows
@@ -25,6 +26,7 @@
 #include "fieldbook_window.h"
 #include "interface_font.h"
 #include "parent_console.h"
+#include "plan_view.h"
 #include "translations.h"
 
 namespace {
@@ -101,6 +103,12 @@ struct Options {
                                   "Write the pointings and results of FILE as CSV (\"-\": to "
                                   "standard output)."),
       QStringLiteral("OUT.csv")};
+  QCommandLineOption plan{
+      QStringLiteral("export-plan-pdf"),
+      QCoreApplication::translate("main",
+                                  "Write the observation plan of FILE's station and date as a "
+                                  "one-page PDF (\"-\": to standard output)."),
+      QStringLiteral("OUT.pdf")};
   QStringList files;
 };
 
@@ -117,6 +125,7 @@ void ReadCommandLine(QCommandLineParser& parser, Options& options, const QApplic
   parser.addVersionOption();
   parser.addOption(options.pdf);
   parser.addOption(options.csv);
+  parser.addOption(options.plan);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QCoreApplication::translate("main", "A field book (.azfb.json)."));
   if (!console) {
@@ -141,14 +150,16 @@ QString RefuseExports(const QCommandLineParser& parser, const Options& options) 
   if (options.files.size() != 1) {
     return QCoreApplication::translate("main", "an export needs exactly one field book");
   }
-  if (parser.isSet(options.pdf) && parser.isSet(options.csv) &&
-      parser.value(options.pdf) == kStandardOutputName &&
-      parser.value(options.csv) == kStandardOutputName) {
+  int toStandardOutput = 0;
+  for (const QCommandLineOption* option : {&options.pdf, &options.csv, &options.plan}) {
+    if (parser.isSet(*option) && parser.value(*option) == kStandardOutputName) ++toStandardOutput;
+  }
+  if (toStandardOutput > 1) {
     return QCoreApplication::translate("main", "only one export can go to standard output (\"-\")");
   }
   // An output named as the book itself would write over it.
   const QString book = QFileInfo(options.files.front()).canonicalFilePath();
-  for (const QCommandLineOption* option : {&options.pdf, &options.csv}) {
+  for (const QCommandLineOption* option : {&options.pdf, &options.csv, &options.plan}) {
     if (!parser.isSet(*option) || book.isEmpty()) continue;
     if (parser.value(*option) == kStandardOutputName) continue;
     if (QFileInfo(parser.value(*option)).canonicalFilePath() == book) {
@@ -184,6 +195,11 @@ int Export(const QCommandLineParser& parser, const Options& options) {
   }
   if (error.isEmpty() && parser.isSet(options.pdf)) {
     error = WriteCalculationBookPdf(parser.value(options.pdf), opened.book, reduction);
+  }
+  if (error.isEmpty() && parser.isSet(options.plan)) {
+    error = WritePlanPdf(parser.value(options.plan), opened.book,
+                         MakeBookPlan(opened.book, reduction, std::nullopt),
+                         PresentTimeOnBook(opened.book, QDateTime::currentDateTime()));
   }
   if (!error.isEmpty()) {
     Complain(error);
@@ -222,6 +238,8 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   Options options;
   ReadCommandLine(parser, options, application, console);
-  if (parser.isSet(options.pdf) || parser.isSet(options.csv)) return Export(parser, options);
+  if (parser.isSet(options.pdf) || parser.isSet(options.csv) || parser.isSet(options.plan)) {
+    return Export(parser, options);
+  }
   return ShowWindow(application, options.files);
 }

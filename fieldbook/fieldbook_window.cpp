@@ -34,6 +34,7 @@
 #include "book_io.h"
 #include "calculation_book.h"
 #include "help_page.h"
+#include "plan_view.h"
 #include "station_quantities.h"
 #include "zone_numerals.h"
 
@@ -249,6 +250,15 @@ void FieldBookWindow::buildMenus() {
           });
   connect(make(file, "filePrint", tr("&Print calculation book..."), QKeySequence::Print),
           &QAction::triggered, this, [this] { print(); });
+  connect(make(file, "fileExportPlanPdf", tr("Export observation p&lan as PDF...")),
+          &QAction::triggered, this, [this] {
+            const QString path =
+                services_->AskSavePath(this, ExportSuggestion(path_, QStringLiteral("-plan.pdf")),
+                                       tr("PDF files (*.pdf)"));
+            if (!path.isEmpty()) exportPlanPdf(path);
+          });
+  connect(make(file, "filePrintPlan", tr("Print observation plan...")), &QAction::triggered, this,
+          [this] { printPlan(); });
   file->addSeparator();
   connect(make(file, "fileEarthOrientation", tr("Earth &orientation table...")),
           &QAction::triggered, this, [this] {
@@ -286,6 +296,10 @@ void FieldBookWindow::buildMenus() {
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
   view->setObjectName(QStringLiteral("viewMenu"));
+  connect(make(view, "viewPlan", tr("Observation &plan")), &QAction::triggered, this, [this] {
+    planView()->show();
+    planView()->raise();
+  });
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("helpMenu"));
@@ -737,6 +751,38 @@ bool FieldBookWindow::print() {
                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
   if (!services_->SetUpPrinter(this, printer)) return false;
   if (!PaintCalculationBook(printer, model_->book(), model_->reduction())) {
+    showError(tr("The printer could not be started."));
+    return false;
+  }
+  return true;
+}
+
+PlanView* FieldBookWindow::planView() {
+  if (!plan_) plan_ = new PlanView(model_, this);
+  return plan_;
+}
+
+bool FieldBookWindow::exportPlanPdf(const QString& path) {
+  takeTypedEntries();
+  const BookPlan& plan = planView()->plan();
+  const QString error = WritePlanPdf(
+      path, model_->book(), plan, PresentTimeOnBook(model_->book(), QDateTime::currentDateTime()));
+  if (!error.isEmpty()) {
+    showError(error);
+    return false;
+  }
+  statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 5000);
+  return true;
+}
+
+bool FieldBookWindow::printPlan() {
+  takeTypedEntries();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+  if (!services_->SetUpPrinter(this, printer)) return false;
+  if (!PaintPlanPage(printer, model_->book(), planView()->plan(),
+                     PresentTimeOnBook(model_->book(), QDateTime::currentDateTime()))) {
     showError(tr("The printer could not be started."));
     return false;
   }

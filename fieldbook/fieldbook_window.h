@@ -25,6 +25,7 @@ class QTableView;
 namespace azimira::fieldbook {
 
 class BookCard;
+class PlanView;
 
 // What the field book's window asks of the desktop: what every window asks (the error box,
 // the help page, the program's folder) and its own dialogs and the printer. Tests replace it
@@ -91,6 +92,10 @@ class FieldBookWindow : public QMainWindow {
   bool exportCsv(const QString& path);
   bool exportPdf(const QString& path);
   bool print();
+  // The observation plan: its view (made when first shown), its page as a PDF and printed.
+  PlanView* planView();
+  bool exportPlanPdf(const QString& path);
+  bool printPlan();
 
   // The edit actions on the current row.
   void addPointing();
@@ -143,6 +148,7 @@ class FieldBookWindow : public QMainWindow {
   BookModel* model_ = nullptr;
   QTableView* table_ = nullptr;
   BookCard* card_ = nullptr;
+  PlanView* plan_ = nullptr;
   QString path_;
   bool showingHeader_ = false;
   // The text each station field was last given: a field left with it was not edited.

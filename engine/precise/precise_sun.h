@@ -58,13 +58,13 @@ PreciseObservation MakePreciseObservation(const SolarObservation& observation,
                                           double utcOffsetHours,
                                           const PreciseConditions& conditions);
 
-// The sun as the observer sees it.
+// The sun, or a star (precise_star.h), as the observer sees it.
 struct PrecisePosition {
   double azimuth = 0;       // degrees, [0, 360), clockwise from true north
   double altitude = 0;      // degrees, above the horizon, refracted when asked for
   double refraction = 0;    // degrees added to the geometric altitude (0 for None)
-  double semiDiameter = 0;  // the sun's apparent semi-diameter, degrees
-  double distance = 0;      // the sun's topocentric distance, astronomical units
+  double semiDiameter = 0;  // the apparent semi-diameter, degrees (0 for a star)
+  double distance = 0;      // the topocentric distance, astronomical units
   // The Earth's orientation taken: DUT1 as given or from the table, the pole from the table,
   // and where the instant lies in the table.
   EarthOrientation earthOrientation;

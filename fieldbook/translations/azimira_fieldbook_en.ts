@@ -372,6 +372,125 @@
     </message>
 </context>
 <context>
+    <name>PlanView</name>
+    <message>
+        <source>The sun does not rise on this day at this station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended (h ≥ 10°, σ_pair ≤ %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best σ_pair %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altitude (left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>σ_pair (right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dA/dt (″/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>σ_pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H face left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H face right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V face left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V face right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  %2  latitude %3  longitude %4  height %5 m  UTC%6 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no site name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One face pair from: timing %1 s, pointing %2 on the sun and %3 on the target point, level %4, position %5; the sun as seen, standard refraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle readings from the reduced pointings (to the minute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circle readings from the approximate bearing of the target point (to the minute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1, printed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; every %1th row shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The observation plan could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>azimira::fieldbook::BookModel</name>
     <message>
         <source>Edit station</source>
@@ -961,6 +1080,49 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <source>Earth orientation: %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Export observation p&amp;lan as PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print observation plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation &amp;plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>azimira::fieldbook::PlanView</name>
+    <message>
+        <source>Observation plan - azimira-fieldbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d m s or decimal degrees, clockwise from true north; used until the book holds a reduced pointing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approximate bearing of the target point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a bearing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an approximate bearing of the target point, or reduce a pointing, for the circle readings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::ReductionError</name>
@@ -1057,6 +1219,10 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
     <message>
         <source>Earth orientation table not used: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the observation plan of FILE&apos;s station and date as a one-page PDF (&quot;-&quot;: to standard output).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -373,6 +373,125 @@
     </message>
 </context>
 <context>
+    <name>PlanView</name>
+    <message>
+        <source>The sun does not rise on this day at this station.</source>
+        <translation>この日、この観測点では太陽が昇りません。</translation>
+    </message>
+    <message>
+        <source>Sunrise %1, sunset %2</source>
+        <translation>日の出 %1、日の入り %2</translation>
+    </message>
+    <message>
+        <source>Recommended (h ≥ 10°, σ_pair ≤ %1): %2</source>
+        <translation>推奨時間帯（高度 10° 以上、σ_pair %1 以下）: %2</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Best σ_pair %1 at %2</source>
+        <translation>最小の σ_pair %1（%2）</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>現在 %1</translation>
+    </message>
+    <message>
+        <source>altitude (left)</source>
+        <translation>高度（左目盛）</translation>
+    </message>
+    <message>
+        <source>σ_pair (right)</source>
+        <translation>σ_pair（右目盛）</translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation>推奨</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>dA/dt (″/s)</source>
+        <translation>dA/dt ″/s</translation>
+    </message>
+    <message>
+        <source>σ_pair</source>
+        <translation>σ_pair</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推奨</translation>
+    </message>
+    <message>
+        <source>H face left</source>
+        <translation>水平 正</translation>
+    </message>
+    <message>
+        <source>H face right</source>
+        <translation>水平 反</translation>
+    </message>
+    <message>
+        <source>V face left</source>
+        <translation>鉛直 正</translation>
+    </message>
+    <message>
+        <source>V face right</source>
+        <translation>鉛直 反</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>○</translation>
+    </message>
+    <message>
+        <source>Observation plan</source>
+        <translation>観測計画</translation>
+    </message>
+    <message>
+        <source>%1  %2  latitude %3  longitude %4  height %5 m  UTC%6 h</source>
+        <translation>%1&#x3000;%2&#x3000;緯度 %3&#x3000;経度 %4&#x3000;標高 %5 m&#x3000;UTC%6 時間</translation>
+    </message>
+    <message>
+        <source>(no site name)</source>
+        <translation>（観測地名なし）</translation>
+    </message>
+    <message>
+        <source>One face pair from: timing %1 s, pointing %2 on the sun and %3 on the target point, level %4, position %5; the sun as seen, standard refraction</source>
+        <translation>1対回の誤差の見積もり: 時刻 %1 秒、視準 太陽 %2・目標点 %3、整準 %4、観測点の位置 %5（標準大気差による見かけの太陽）</translation>
+    </message>
+    <message>
+        <source>Circle readings from the reduced pointings (to the minute)</source>
+        <translation>目盛の予測は観測結果から（分単位）</translation>
+    </message>
+    <message>
+        <source>Circle readings from the approximate bearing of the target point (to the minute)</source>
+        <translation>目盛の予測は目標点の概略方位角から（分単位）</translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1, printed %2</source>
+        <translation>azimira-fieldbook %1、作成 %2</translation>
+    </message>
+    <message>
+        <source>; every %1th row shown</source>
+        <translation>（%1 行ごとに表示）</translation>
+    </message>
+    <message>
+        <source>The observation plan could not be drawn.</source>
+        <translation>観測計画を描けませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>azimira::fieldbook::BookModel</name>
     <message>
         <source>Edit station</source>
@@ -960,6 +1079,49 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <source>Earth orientation: %1 %2</source>
         <translation>地球回転：%1 %2</translation>
     </message>
+    <message>
+        <source>Export observation p&amp;lan as PDF...</source>
+        <translation>観測計画を PDF に書き出し(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>Print observation plan...</source>
+        <translation>観測計画を印刷...</translation>
+    </message>
+    <message>
+        <source>Observation &amp;plan</source>
+        <translation>観測計画(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>azimira::fieldbook::PlanView</name>
+    <message>
+        <source>Observation plan - azimira-fieldbook</source>
+        <translation>観測計画 - azimira-fieldbook</translation>
+    </message>
+    <message>
+        <source>d m s or decimal degrees, clockwise from true north; used until the book holds a reduced pointing</source>
+        <translation>度 分 秒 または 10 進の度、真北から時計回り。観測簿に計算済みの観測ができるまで使います</translation>
+    </message>
+    <message>
+        <source>Approximate bearing of the target point</source>
+        <translation>目標点の概略方位角</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read as a bearing.</source>
+        <translation>「%1」は方位角として読めません。</translation>
+    </message>
+    <message>
+        <source>Type an approximate bearing of the target point, or reduce a pointing, for the circle readings.</source>
+        <translation>目標点の概略方位角を入力するか、観測を1つ計算すると、目盛の予測を表示します。</translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::ReductionError</name>
@@ -1057,6 +1219,10 @@ The field book: sun observations reduced to the true bearing of a reference poin
     <message>
         <source>Earth orientation table not used: %1</source>
         <translation>使わなかった地球回転パラメータの表：%1</translation>
+    </message>
+    <message>
+        <source>Write the observation plan of FILE&apos;s station and date as a one-page PDF (&quot;-&quot;: to standard output).</source>
+        <translation>FILE の観測点と観測日の観測計画を 1 ページの PDF に書き出します（&quot;-&quot; なら標準出力へ）。</translation>
     </message>
 </context>
 </TS>

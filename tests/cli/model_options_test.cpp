@@ -144,9 +144,14 @@ TEST(ModelOptions, DefaultsAreTheWindowsResults) {
   EXPECT_EQ(n["ephemeris"], "builtin");
   EXPECT_EQ(n["declination_model"], "estimate");
   EXPECT_EQ(n["earth_orientation"], "");
-  n.erase("ephemeris");
-  n.erase("declination_model");
-  n.erase("earth_orientation");
+  // The target's columns are the sun's.
+  EXPECT_EQ(n["target"], "sun");
+  EXPECT_EQ(n["target_azimuth_deg"], w["sun_azimuth_deg"]);
+  EXPECT_EQ(n["target_altitude_deg"], w["sun_altitude_deg"]);
+  for (const char* key : {"ephemeris", "declination_model", "earth_orientation", "target",
+                          "target_azimuth_deg", "target_altitude_deg"}) {
+    n.erase(key);
+  }
   EXPECT_EQ(w, n);
 }
 
@@ -411,15 +416,17 @@ TEST(ModelOptions, BatchHeaderAndColumnsOfTheModels) {
        0,
        "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
        "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes,"
-       "ephemeris,declination_model,earth_orientation"},
+       "ephemeris,declination_model,earth_orientation,target,target_azimuth_deg,"
+       "target_altitude_deg"},
       {"grid columns with a zone column",
        kHeader + ",zone\n" + row + ",9\n",
        {},
        0,
        "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
        "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes,"
-       "ephemeris,declination_model,earth_orientation,grid_convergence_deg,"
-       "true_north_direction_deg,reference_grid_bearing_deg,x_north_m,y_east_m"},
+       "ephemeris,declination_model,earth_orientation,target,target_azimuth_deg,"
+       "target_altitude_deg,grid_convergence_deg,true_north_direction_deg,"
+       "reference_grid_bearing_deg,x_north_m,y_east_m"},
       {"a column twice",
        kHeader + ",zone,zone\n" + row + ",9,9\n",
        {},

@@ -117,6 +117,13 @@ for row in "${expected[@]}"; do
   esac
 done
 
+# Debian's lintian takes an HTML page with a line over 512 bytes for a generated one whose
+# source is missing (an error): the help page keeps its lines shorter.
+long_lines=$(awk 'BEGIN { n = 0 } { if (length($0) > 512) print FNR }' LC_ALL=C share/azimira/help/help.htm |
+  head -n 5 | paste -sd, -)
+[[ -z $long_lines ]] || fail "share/azimira/help/help.htm has lines over 512 bytes (lines $long_lines);" \
+  "break them at a space, or before a tag's closing >"
+
 # The window looks for the installed page beside its own folder.
 [[ -f bin/../share/azimira/help/help.htm ]] || fail "bin/../share/azimira/help/help.htm is missing"
 

@@ -19,6 +19,15 @@
                               UT1 - UTC astropy took)
                                 refraction  the same with standard refraction
                                 leap        one instant in a leap second
+  polaris_reference.csv       Polaris's apparent topocentric azimuth and altitude from astropy:
+                              a SkyCoord of the catalogue values of data/stars.txt at their
+                              epoch, carried to the instant by apply_space_motion, then to
+                              AltAz with the same IERS table (parallax, deflection, aberration,
+                              polar motion), at night instants (the sun below -6 deg) 1976 to
+                              the table's end at stations across Japan up to 3,776 m:
+                                night       no refraction: the accuracy figure of the README
+                                refraction  standard refraction
+                              (sun_altitude the sun's geometric altitude at the instant)
   earth_orientation_reference.csv
                               UT1 - UTC and the pole's x, y interpolated by astropy's reader of
                               the table at instants across leap seconds and at its edges, with
@@ -50,7 +59,7 @@ import warnings
 import erfa
 import numpy as np
 from astropy import units as u
-from astropy.coordinates import AltAz, EarthLocation, get_sun
+from astropy.coordinates import AltAz, Distance, EarthLocation, SkyCoord, get_sun
 from astropy.time import Time
 from astropy.utils import iers
 
@@ -164,6 +173,68 @@ def observe_utc(group, utc_text, fields, offset, lat, lon, height, dut1, refract
             "%.6f" % lat, "%.6f" % lon, "%.1f" % height, "" if dut1 is None else "%.3f" % dut1,
             "%.7f" % ut1_utc, "standard" if refraction else "none", "%.9f" % seen.az.to_value(u.deg),
             "%.9f" % altitude]
+
+
+# --- Polaris -------------------------------------------------------------------------------
+
+def catalogue_star(name):
+    """The star's line of data/stars.txt as a SkyCoord at its catalogue epoch."""
+    with open(os.path.join(ROOT, "data", "stars.txt"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if fields and not line.startswith("#") and fields[1] == name:
+                epoch, ra, dec, pmra, pmdec, plx, rv = (float(v) for v in fields[2:9])
+                return SkyCoord(ra=ra * u.deg, dec=dec * u.deg, pm_ra_cosdec=pmra * u.mas / u.yr,
+                                pm_dec=pmdec * u.mas / u.yr,
+                                distance=Distance(parallax=plx * u.mas),
+                                radial_velocity=rv * u.km / u.s, frame="icrs",
+                                obstime=Time(epoch, format="jyear", scale="tt"))
+    sys.exit("data/stars.txt holds no " + name)
+
+
+def polaris_rows(rng):
+    """Night instants from 1976 to the table's last day at stations across Japan, on JST."""
+    star = catalogue_star("polaris")
+    start = datetime.datetime(1976, 1, 1, tzinfo=JST).timestamp()
+    last = Time(TABLE["MJD"][-1].value, format="mjd", scale="utc").to_datetime(
+        timezone=datetime.timezone.utc).timestamp()
+    rows = []
+    for group, count, refraction in (("night", 300, False), ("refraction", 20, True)):
+        made = 0
+        while made < count:
+            lat = round(rng.uniform(24.0, 45.6), 6)
+            lon = round(rng.uniform(122.9, 153.99), 6)
+            height = round(rng.choice([0.0, 0.0, rng.uniform(0, 3776)]), 1)
+            milliseconds = rng.randrange(int(start) * 1000, int(last) * 1000)
+            local = datetime.datetime.fromtimestamp(milliseconds // 1000, JST)
+            fraction = (milliseconds % 1000) / 1000
+            utc = local.astimezone(datetime.timezone.utc)
+            t = Time(utc.strftime("%Y-%m-%dT%H:%M:%S") + ("%.3f" % fraction)[1:], scale="utc",
+                     format="isot")
+            value, status = TABLE.ut1_utc(t, return_status=True)
+            outside = status in (iers.TIME_BEFORE_IERS_RANGE, iers.TIME_BEYOND_IERS_RANGE)
+            t.delta_ut1_utc = 0.0 if outside else float(value.to_value(u.s))
+            location = EarthLocation.from_geodetic(lon * u.deg, lat * u.deg, height * u.m,
+                                                   ellipsoid="WGS84")
+            geometric = AltAz(obstime=t, location=location, pressure=0 * u.hPa)
+            sun = get_sun(t).transform_to(geometric).alt.to_value(u.deg)
+            if sun >= -6.0:
+                continue
+            if refraction:
+                frame = AltAz(obstime=t, location=location, pressure=1013.25 * u.hPa,
+                              temperature=15 * u.deg_C, relative_humidity=0.5,
+                              obswl=0.55 * u.micron)
+            else:
+                frame = geometric
+            seen = star.apply_space_motion(new_obstime=t).transform_to(frame)
+            rows.append([group, local.year, local.month, local.day, local.hour, local.minute,
+                         "%.3f" % (local.second + fraction), "%.6f" % lat, "%.6f" % lon,
+                         "%.1f" % height, "%.7f" % t.delta_ut1_utc,
+                         "standard" if refraction else "none",
+                         "%.9f" % seen.az.to_value(u.deg), "%.9f" % seen.alt.to_value(u.deg),
+                         "%.6f" % sun])
+            made += 1
+    return rows
 
 
 # --- The table's interpolation ------------------------------------------------------------
@@ -329,6 +400,12 @@ def main():
         w = csv.writer(f, lineterminator="\n")
         w.writerow(["place", "latitude", "longitude", "year", "declination_west"])
         w.writerows(igrf)
+    with open(os.path.join(HERE, "polaris_reference.csv"), "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["group", "year", "month", "day", "hour", "minute", "second", "latitude",
+                    "longitude", "height", "ut1_utc", "refraction", "azimuth", "altitude",
+                    "sun_altitude"])
+        w.writerows(polaris_rows(random.Random(20261226)))
     with open(os.path.join(HERE, "earth_orientation_reference.csv"), "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
         w.writerow(["utc", "mjd", "fraction", "dut1", "x", "y", "dut1_source", "pole_source"])

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+// The field book's observation plan: the circle readings it predicts against the book's own
+// pointings, its page read back through pdftotext, and its view in the window.
+#include "plan_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "angle_range.h"
+#include "book_io.h"
+#include "book_model.h"
+#include "book_plan.h"
+#include "fieldbook_window.h"
+
+namespace azimira::fieldbook {
+namespace {
+
+const QString kExample = QFileInfo(QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE)).absoluteFilePath();
+
+// The circle as the last pointing left it predicts where the last set's face-left pointing
+// read the sun: the prediction at its true time is its own sun reading, brought to the
+// centre, to within its deviation from the mean and the few seconds the circle's reference
+// readings of the set differ by. A wrong sense or a lost half turn would be off by degrees.
+TEST(CircleOrientation, PredictsTheBooksOwnReadings) {
+  const OpenedBook opened = OpenBookFile(kExample);
+  ASSERT_TRUE(opened.error.isEmpty());
+  const FieldBook& book = opened.book;
+  const Reduction r = Reduce(book);
+  const std::optional<double> orientation = CircleOrientation(book, r, std::nullopt);
+  ASSERT_TRUE(orientation);
+  const std::size_t last = book.pointings.size() - 1;
+  ASSERT_EQ(book.pointings[last - 1].face, Face::Left);
+  const Pointing& p = book.pointings[last - 1];
+  const PointingReduction& q = r.pointings[last - 1];
+  const PlanRow row = PlanRowAt(PlanRequestFor(book), q.trueSeconds);
+  const CircleReadings predicted = PredictReadings(*orientation, row.azimuth, row.altitude);
+  const double off = Wrap180(predicted.horizontalLeft - (p.sunReading + q.limbCorrection)) * 3600;
+  EXPECT_LT(std::fabs(off), std::fabs(q.deviationSeconds) + 5) << off;
+  EXPECT_NEAR(predicted.zenithLeft, 90 - q.sunAltitude, 1.0 / 3600);
+  EXPECT_NEAR(Wrap360(predicted.horizontalRight - predicted.horizontalLeft), 180, 1e-9);
+}
+
+TEST(CircleOrientation, TakesAnApproximateBearingWithoutReducedPointings) {
+  FieldBook empty;
+  EXPECT_FALSE(CircleOrientation(empty, Reduce(empty), std::nullopt));
+  // A circle set to 0 on the target point (bearing 250°) on face left: the sun at azimuth
+  // 130° lies 120° anticlockwise of it.
+  const std::optional<double> o = CircleOrientation(empty, Reduce(empty), 250);
+  ASSERT_TRUE(o);
+  const CircleReadings r = PredictReadings(*o, 130, 30);
+  EXPECT_NEAR(r.horizontalLeft, 240, 1e-9);
+  EXPECT_NEAR(r.horizontalRight, 60, 1e-9);
+  EXPECT_NEAR(r.zenithLeft, 60, 1e-12);
+  EXPECT_NEAR(r.zenithRight, 300, 1e-12);
+}
+
+TEST(PresentTimeOnBook, IsMarkedOnTheBooksDateOnly) {
+  FieldBook book;
+  book.date = {2025, 11, 12};
+  book.station.utcOffsetHours = 9;
+  const QDateTime morning(QDate(2025, 11, 12), QTime(0, 30), Qt::UTC);  // 09:30 JST
+  EXPECT_EQ(PresentTimeOnBook(book, morning), 9.5 * 3600);
+  EXPECT_FALSE(PresentTimeOnBook(book, morning.addDays(1)));
+}
+
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!process.waitForFinished(60000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page of the sample's day: one A4 page titled 観測計画 with sunrise, sunset, the
+// recommended window and the best σ_pair, then every row from the first after sunrise to the
+// last before sunset with the circle readings of the reduced pointings.
+TEST(PlanPage, HoldsTheDayOnOnePage) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ja_JP.UTF-8"));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("ja_JP.UTF-8"));
+  environment.remove(QStringLiteral("LANGUAGE"));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(AZIMIRA_FIELDBOOK_PROGRAM),
+                {QStringLiteral("--export-plan-pdf"), pdf, kExample});
+  ASSERT_TRUE(program.waitForFinished(60000));
+  ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  const QString text = PdfText(pdf);
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+  for (const char* part : {"観測計画", "日の出 06:13、日の入り 16:34", "07:20–15:30", "最小の",
+                           "06:20", "16:30", "水平 正", "鉛直 反", "つくば市北郷"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  }
+  EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+}
+
+class PlanViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(settingsDir.isValid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  }
+  QTemporaryDir settingsDir;
+};
+
+// The view follows the book: an empty book shows the rows without readings until a bearing
+// is typed, and a change of station plans again.
+TEST_F(PlanViewTest, FollowsTheBookAndTheTypedBearing) {
+  FieldBookWindow window;
+  FieldBook book;
+  book.date = {2025, 6, 21};
+  book.station.latitude = 26.2124;
+  book.station.longitude = 127.6792;
+  window.model()->resetBook(book);
+  window.action("viewPlan")->trigger();
+  PlanView* view = window.planView();
+  ASSERT_TRUE(view->isVisible());
+  auto* table = view->findChild<QTableView*>(QStringLiteral("planTable"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->model()->columnCount(), 6);
+  EXPECT_GT(table->model()->rowCount(), 70);  // 05:40 to 19:20 every ten minutes
+  // At noon in Naha's summer the sun is too high to be recommended.
+  bool noonRecommended = false;
+  for (const PlanRow& row : view->plan().plan.rows) {
+    if (std::fabs(row.clockSeconds - 12.5 * 3600) < 1) noonRecommended = row.recommended;
+  }
+  EXPECT_FALSE(noonRecommended);
+
+  auto* bearing = view->findChild<QLineEdit*>(QStringLiteral("approximateBearing"));
+  bearing->setText(QStringLiteral("250 30 00"));
+  emit bearing->editingFinished();
+  EXPECT_EQ(table->model()->columnCount(), 10);
+  ASSERT_TRUE(view->plan().orientation);
+  EXPECT_NEAR(*view->plan().orientation, 109.5, 1e-9);
+
+  BookHeader moved = window.model()->header();
+  moved.station.latitude = 36.1;
+  moved.station.longitude = 140.1;
+  moved.date = {2025, 11, 12};
+  window.model()->setHeader(moved);
+  EXPECT_EQ(view->plan().plan.rows.front().clockSeconds, 6 * 3600 + 20 * 60);
+}
+
+}  // namespace
+}  // namespace azimira::fieldbook
