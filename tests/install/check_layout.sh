@@ -119,7 +119,7 @@ done
 
 # Debian's lintian takes an HTML page with a line over 512 bytes for a generated one whose
 # source is missing (an error): the help page keeps its lines shorter.
-long_lines=$(awk 'BEGIN { n = 0 } { if (length($0) > 512) print FNR }' LC_ALL=C share/azimira/help/help.htm |
+long_lines=$(LC_ALL=C awk 'length($0) > 512 { print FNR }' share/azimira/help/help.htm |
   head -n 5 | paste -sd, -)
 [[ -z $long_lines ]] || fail "share/azimira/help/help.htm has lines over 512 bytes (lines $long_lines);" \
   "break them at a space, or before a tag's closing >"
