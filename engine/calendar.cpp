@@ -55,4 +55,21 @@ double DecimalYear(int year, int month, int day, double utcSeconds) {
   return y + elapsed / (IsLeapYear(y) ? 366 : 365);
 }
 
+CivilTime CivilTimeAfter(int year, int month, int day, double seconds) {
+  constexpr double kDay = 86400;
+  double days = std::floor(seconds / kDay);
+  double within = seconds - days * kDay;
+  if (within >= kDay) {
+    within -= kDay;
+    days += 1;
+  }
+  CivilTime t;
+  CivilFromDays(DaysFromCivil(year, month, day) + static_cast<long long>(days), t.year, t.month,
+                t.day);
+  t.hour = std::floor(within / 3600);
+  t.minute = std::floor((within - t.hour * 3600) / 60);
+  t.second = within - t.hour * 3600 - t.minute * 60;
+  return t;
+}
+
 }  // namespace azimira

@@ -47,4 +47,22 @@ void CivilFromDays(long long days, int& year, int& month, int& day);
 // their range or not finite.
 double DecimalYear(int year, int month, int day, double utcSeconds);
 
+// A date with a time of day on the same clock.
+struct CivilTime {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  double hour = 0;    // 0..23, whole
+  double minute = 0;  // 0..59, whole
+  double second = 0;  // [0, 60)
+};
+
+// The moment `seconds` after midnight of a date, on the same clock, as the date it falls on
+// and its time of day.
+//   year, month, day  the date the seconds count from
+//   seconds           finite, of either sign; whole days beyond one day move the date
+// A time a rounding below midnight, whose remainder comes to a whole day, is midnight of the
+// next date. Leap seconds are not counted (86400 s to every day).
+CivilTime CivilTimeAfter(int year, int month, int day, double seconds);
+
 }  // namespace azimira

@@ -32,21 +32,14 @@ struct SkyPlace {
 // The request's clock `seconds` after midnight of its date (any number of days on) as the
 // precise sun's observation.
 PreciseObservation ObservationAt(const PlanRequest& r, double seconds) {
-  const double days = std::floor(seconds / kDay);
-  double within = seconds - days * kDay;
-  if (within >= kDay) within = 0;  // a rounding just below a day's end
-  int year = r.year;
-  int month = r.month;
-  int day = r.day;
-  CivilFromDays(DaysFromCivil(r.year, r.month, r.day) + static_cast<long long>(days), year, month,
-                day);
+  const CivilTime t = CivilTimeAfter(r.year, r.month, r.day, seconds);
   SolarObservation clock;
-  clock.year = year;
-  clock.month = month;
-  clock.day = day;
-  clock.hour = std::floor(within / 3600);
-  clock.minute = std::floor((within - clock.hour * 3600) / 60);
-  clock.second = within - clock.hour * 3600 - clock.minute * 60;
+  clock.year = t.year;
+  clock.month = t.month;
+  clock.day = t.day;
+  clock.hour = t.hour;
+  clock.minute = t.minute;
+  clock.second = t.second;
   clock.latitude = r.latitude;
   clock.longitude = r.longitude;
   return MakePreciseObservation(clock, r.utcOffsetHours, r.conditions);

@@ -23,23 +23,14 @@ void CheckFinite(const SunQuery& q) {
 }
 
 SolarObservation OnClock(const SunQuery& q, double clockSeconds) {
-  double dayShift = std::floor(clockSeconds / 86400);
-  double inDay = clockSeconds - dayShift * 86400;
-  // A hair before midnight the difference rounds to a whole day: that is midnight of the next.
-  if (inDay >= 86400) {
-    inDay -= 86400;
-    dayShift += 1;
-  }
-  int year = 0, month = 0, day = 0;
-  CivilFromDays(DaysFromCivil(q.year, q.month, q.day) + static_cast<long long>(dayShift), year,
-                month, day);
+  const CivilTime t = CivilTimeAfter(q.year, q.month, q.day, clockSeconds);
   SolarObservation o;
-  o.year = year;
-  o.month = month;
-  o.day = day;
-  o.hour = std::floor(inDay / 3600);
-  o.minute = std::floor((inDay - o.hour * 3600) / 60);
-  o.second = inDay - o.hour * 3600 - o.minute * 60;
+  o.year = t.year;
+  o.month = t.month;
+  o.day = t.day;
+  o.hour = t.hour;
+  o.minute = t.minute;
+  o.second = t.second;
   o.latitude = q.latitude;
   o.longitude = q.longitude;
   o.referenceAngle = 0;

@@ -118,5 +118,31 @@ TEST(Calendar, DecimalYearOnUtc) {
   EXPECT_TRUE(std::isnan(DecimalYear(2025, 1, 1, 2e12)));
 }
 
+TEST(Calendar, ClockTimeAfterMidnightFallsOnItsDate) {
+  const struct {
+    const char* name;
+    double seconds;
+    CivilTime expected;
+  } cases[] = {
+      {"midnight", 0, {2025, 11, 12, 0, 0, 0}},
+      {"a time of the day", 9 * 3600 + 30 * 60 + 15.25, {2025, 11, 12, 9, 30, 15.25}},
+      {"past midnight is the next date", 86400 + 1800, {2025, 11, 13, 0, 30, 0}},
+      {"before midnight is the date before", -1, {2025, 11, 11, 23, 59, 59}},
+      // The remainder of -1e-13 over a day rounds to the whole day: that is this date's
+      // midnight, not the midnight a day earlier.
+      {"a rounding below midnight", -1e-13, {2025, 11, 12, 0, 0, 0}},
+      {"over the year's end", 50 * 86400, {2026, 1, 1, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const CivilTime t = CivilTimeAfter(2025, 11, 12, c.seconds);
+    EXPECT_EQ(t.year, c.expected.year) << c.name;
+    EXPECT_EQ(t.month, c.expected.month) << c.name;
+    EXPECT_EQ(t.day, c.expected.day) << c.name;
+    EXPECT_EQ(t.hour, c.expected.hour) << c.name;
+    EXPECT_EQ(t.minute, c.expected.minute) << c.name;
+    EXPECT_NEAR(t.second, c.expected.second, 1e-9) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace azimira

@@ -19,6 +19,7 @@
 #include "book_io.h"
 #include "calculation_book.h"
 #include "entry_text.h"
+#include "pdf_text.h"
 
 namespace azimira::fieldbook {
 namespace {
@@ -61,18 +62,13 @@ ProgramRun RunProgram(const QStringList& arguments, const QString& language,
   return run;
 }
 
-QString PdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(60000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using azimira::testing::PdfText;
 
 // With its drive on Windows, so that a program run in a folder on another drive finds it too.
 const QString kExample = QFileInfo(QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE)).absoluteFilePath();
 
 TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
+  SKIP_WITHOUT_PDFTOTEXT();
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("book.pdf"));
   const ProgramRun run =
@@ -107,6 +103,7 @@ TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
 }
 
 TEST(Export, CalculationBookPrintsTheStationAsEntered) {
+  SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);
   ASSERT_TRUE(opened.error.isEmpty());
   FieldBook book = opened.book;
@@ -135,6 +132,7 @@ TEST(Export, CalculationBookPrintsTheStationAsEntered) {
 // Without a DUT1 the calculation book says it came from the table, with the table, its date
 // and the DUT1 and pole taken.
 TEST(Export, CalculationBookPrintsTheEarthOrientationTaken) {
+  SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);
   ASSERT_TRUE(opened.error.isEmpty());
   FieldBook book = opened.book;
@@ -189,6 +187,7 @@ TEST(Export, TakesANewerTableFromTheDataFolder) {
 }
 
 TEST(Export, TwentyPointingsFitOnePage) {
+  SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);
   ASSERT_TRUE(opened.error.isEmpty());
   QTemporaryDir dir;
@@ -214,6 +213,7 @@ TEST(Export, TwentyPointingsFitOnePage) {
 }
 
 TEST(Export, LanguageFollowsTheSystem) {
+  SKIP_WITHOUT_PDFTOTEXT();
   QTemporaryDir dir;
   const struct {
     const char* locale;

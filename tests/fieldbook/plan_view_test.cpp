@@ -19,6 +19,7 @@
 #include "book_model.h"
 #include "book_plan.h"
 #include "fieldbook_window.h"
+#include "pdf_text.h"
 
 namespace azimira::fieldbook {
 namespace {
@@ -71,18 +72,13 @@ TEST(PresentTimeOnBook, IsMarkedOnTheBooksDateOnly) {
   EXPECT_FALSE(PresentTimeOnBook(book, morning.addDays(1)));
 }
 
-QString PdfText(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), path, QStringLiteral("-")});
-  if (!process.waitForFinished(60000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using azimira::testing::PdfText;
 
 // The page of the sample's day: one A4 page titled 観測計画 with sunrise, sunset, the
 // recommended window and the best σ_pair, then every row from the first after sunrise to the
 // last before sunset with the circle readings of the reduced pointings.
 TEST(PlanPage, HoldsTheDayOnOnePage) {
+  SKIP_WITHOUT_PDFTOTEXT();
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
   QProcess program;
