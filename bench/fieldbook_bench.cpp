@@ -8,6 +8,7 @@
 #include <random>
 
 #include "angle_range.h"
+#include "entry_text.h"
 #include "reduction.h"
 
 namespace {
@@ -25,11 +26,12 @@ FieldBook ThousandPointings(EphemerisChoice ephemeris) {
   std::uniform_real_distribution<double> jitter(-0.002, 0.002);
   for (int i = 0; i < 1000; ++i) {
     Pointing p;
-    p.clockSeconds = 9 * 3600 + i * 25.0;  // 09:00 to about 15:56
+    p.clock = ClockEntryOf(9 * 3600 + i * 25.0);  // 09:00 to about 15:56
     p.face = i % 2 ? Face::Right : Face::Left;
     p.target = static_cast<Target>(i % 3);
-    p.referenceReading = (i % 2 ? 180 : 0) + 12.5;
-    p.sunReading = azimira::Wrap360(p.referenceReading + 90 + i * 0.1 + jitter(random));
+    const double reference = (i % 2 ? 180 : 0) + 12.5;
+    p.reference = ReadingEntryOf(reference);
+    p.sun = ReadingEntryOf(azimira::Wrap360(reference + 90 + i * 0.1 + jitter(random)));
     book.pointings.push_back(p);
   }
   return book;

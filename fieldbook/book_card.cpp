@@ -37,7 +37,7 @@ double Turn(double degrees) {
 }
 
 QString Degrees(double value) {
-  return QString::fromStdString(FormatDms(value, 0));
+  return QString::fromStdString(TypographicMinus(FormatDms(value, 0)));
 }
 
 // A box of the given size hung on the ray from the origin at `bearing`: the ray meets its
@@ -231,7 +231,7 @@ BookCardLayout LayOutBookCard(const QRectF& area, const Reduction& r, const QStr
       add(CardMark::kGridNorth, Turn(-r.trueNorthDirection),
           Text::tr("Grid north\n%1").arg(Degrees(r.trueNorthDirection)), false);
     }
-    const QString name = referenceName.isEmpty() ? Text::tr("Reference") : referenceName;
+    const QString name = referenceName.isEmpty() ? Text::tr("Target point") : referenceName;
     add(CardMark::kReference, Turn(r.meanBearing),
         name + QLatin1Char('\n') + QString::fromStdString(FormatDms(r.meanBearing, 1)), false);
   }

@@ -8,7 +8,6 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -17,6 +16,7 @@
 
 #include "book_csv.h"
 #include "book_file.h"
+#include "book_texts.h"
 
 namespace azimira::fieldbook {
 
@@ -33,7 +33,7 @@ OpenedBook OpenBookFile(const QString& path) {
   const QString shown = QDir::toNativeSeparators(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    opened.error = Text::tr("Cannot open %1: %2").arg(shown, file.errorString());
+    opened.error = Text::tr("Cannot open %1: %2.").arg(shown, ReadProblemText(path, file));
     return opened;
   }
   // A field book is small; anything this large is not one.
@@ -43,13 +43,13 @@ OpenedBook OpenBookFile(const QString& path) {
   }
   const QByteArray bytes = file.readAll();
   const LoadResult result = ReadBookJson(bytes.toStdString());
-  const QString detail = QString::fromStdString(result.error.detail);
+  const QString detail = LoadProblemText(result.error);
   switch (result.error.kind) {
     case LoadError::Kind::None:
       opened.book = result.book;
       break;
     case LoadError::Kind::NotJson:
-      opened.error = Text::tr("%1 is damaged: it is not complete JSON (%2).").arg(shown, detail);
+      opened.error = Text::tr("%1 is damaged: %2.").arg(shown, detail);
       break;
     case LoadError::Kind::NotFieldBook:
       opened.error = Text::tr("%1 is not a field book of this program.").arg(shown);
@@ -77,23 +77,25 @@ QString SaveTextFile(const QString& path, const QByteArray& contents) {
     // replace it.
     QFile device(path);
     if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-      return Text::tr("Cannot write %1: %2").arg(shown, device.errorString());
+      return Text::tr("Cannot write %1: %2.").arg(shown, WriteProblemText(path, device));
     }
     if (device.write(contents) != contents.size()) {
-      return Text::tr("Cannot write %1: %2").arg(shown, device.errorString());
+      return Text::tr("Cannot write %1: %2.").arg(shown, WriteProblemText(path, device));
     }
     return {};
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    return Text::tr("Cannot write %1: %2").arg(shown, file.errorString());
+    return Text::tr("Cannot write %1: %2.").arg(shown, WriteProblemText(path, file));
   }
   if (file.write(contents) != contents.size()) {
-    const QString error = file.errorString();
+    const QString error = WriteProblemText(path, file);
     file.cancelWriting();
-    return Text::tr("Cannot write %1: %2").arg(shown, error);
+    return Text::tr("Cannot write %1: %2.").arg(shown, error);
   }
-  if (!file.commit()) return Text::tr("Cannot write %1: %2").arg(shown, file.errorString());
+  if (!file.commit()) {
+    return Text::tr("Cannot write %1: %2.").arg(shown, WriteProblemText(path, file));
+  }
   return {};
 }
 
@@ -113,9 +115,12 @@ QString WriteExport(const QString& path, const QByteArray& contents) {
                                    stdout) == static_cast<size_t>(contents.size()) &&
                        std::fflush(stdout) == 0;
   if (!written) {
-    const QString reason =
-        errno ? QString::fromLocal8Bit(std::strerror(errno)) : Text::tr("not all was written");
-    return Text::tr("Cannot write to standard output: %1").arg(reason);
+    const int error = errno;
+    QString reason = Text::tr("not all was written");
+    if (error == EPIPE) reason = Text::tr("the program reading it has stopped");
+    if (error == ENOSPC) reason = Text::tr("the disk is full");
+    if (error == EBADF) reason = Text::tr("it is closed");
+    return Text::tr("Cannot write to standard output: %1.").arg(reason);
   }
   return {};
 }

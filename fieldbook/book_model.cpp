@@ -4,8 +4,12 @@
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <QUndoCommand>
 #include <cmath>
+
+#include "angle_range.h"
+#include "book_texts.h"
 
 namespace azimira::fieldbook {
 
@@ -13,15 +17,14 @@ namespace {
 
 QString Dms(double degrees, int decimals = 2) {
   // Readings to two places of seconds, the second one only when it is not zero.
-  QString text = QString::fromStdString(FormatDms(degrees, decimals));
+  QString text = DmsText(degrees, decimals);
   if (decimals < 2) return text;
   if (text.endsWith(QStringLiteral("0″"))) text.remove(text.size() - 2, 1);
   return text;
 }
 
-QString SignedSeconds(double seconds) {
-  return (seconds >= 0 ? QStringLiteral("+") : QStringLiteral("−")) +
-         QString::number(std::abs(seconds), 'f', 1) + QStringLiteral("″");
+QString Typed(const TypedValue& entry) {
+  return QString::fromStdString(entry.typed);
 }
 
 class HeaderCommand : public QUndoCommand {
@@ -86,31 +89,19 @@ class MoveCommand : public QUndoCommand {
   int from_, to_;
 };
 
-// The messages the reduction gives for a pointing, from the ephemerides and the precise sun,
-// for lupdate; reductionErrorText looks them up.
-constexpr const char* kReductionErrorContext = "azimira::fieldbook::ReductionError";
-[[maybe_unused]] constexpr const char* kReductionErrors[] = {
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "the built-in series takes dates from 1900-03-01 to 2100-02-28 (JST) only"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "the sun is too near the zenith for a limb correction"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "a value of the pointing is not finite"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError", "latitude beyond 90 degrees"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError", "latitude is not -90 to 90 degrees"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError", "height is not -1000 to 10000 metres"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "DUT1 (UT1 - UTC) is not -1 to 1 seconds"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError", "pressure is not 0 to 1200 hPa"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "temperature is not -90 to 70 degrees Celsius"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError", "the date is outside the time scales"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "the clock time is not a valid UTC time"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "second 60 is only valid in a UTC leap second"),
-    QT_TRANSLATE_NOOP("azimira::fieldbook::ReductionError",
-                      "the sun's place could not be computed for these values"),
+// An edit of many pointings at once, or of the station with the pointings it changes.
+class BookCommand : public QUndoCommand {
+ public:
+  BookCommand(BookModel* model, FieldBook before, FieldBook after, QString text)
+      : model_(model), before_(std::move(before)), after_(std::move(after)) {
+    setText(text);
+  }
+  void redo() override { model_->applyBook(after_); }
+  void undo() override { model_->applyBook(before_); }
+
+ private:
+  BookModel* model_;
+  FieldBook before_, after_;
 };
 
 }  // namespace
@@ -143,28 +134,77 @@ QString BookModel::targetText(Target target) {
   return {};
 }
 
+QString BookModel::editText(const Pointing& p, int column) const {
+  switch (column) {
+    case kClockColumn:
+      return Typed(p.clock);
+    case kFaceColumn:
+      return faceText(p.face);
+    case kTargetColumn:
+      return targetText(p.target);
+    case kReferenceColumn:
+      // A proposal is offered for typing: Enter takes it as read.
+      if (p.reference.typed.empty() && p.proposedReference) return Dms(*p.proposedReference, 2);
+      return Typed(p.reference);
+    case kSunColumn:
+      return Typed(p.sun);
+    case kTiltColumn:
+      return Typed(p.tilt);
+    case kExcludedColumn:
+      return QString::fromStdString(p.reason);
+    default:
+      return {};
+  }
+}
+
 QVariant BookModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const Pointing& p = book_.pointings[static_cast<size_t>(index.row())];
   const PointingReduction& r = reduction_.pointings[static_cast<size_t>(index.row())];
   const int column = index.column();
+  const TypedValue* entry = column == kClockColumn       ? &p.clock
+                            : column == kReferenceColumn ? &p.reference
+                            : column == kSunColumn       ? &p.sun
+                            : column == kTiltColumn      ? &p.tilt
+                                                         : nullptr;
+  const bool proposal =
+      column == kReferenceColumn && p.reference.typed.empty() && p.proposedReference.has_value();
   if (role == Qt::CheckStateRole && column == kExcludedColumn) {
     return p.excluded ? Qt::Checked : Qt::Unchecked;
   }
   if (role == Qt::BackgroundRole) {
+    if (entry && IsUnreadable(*entry)) return QBrush(QColor(0xff, 0xa0, 0xa0));
     if (p.excluded) return QBrush(QColor(0xe4, 0xe4, 0xe4));
+    if (r.status == PointingStatus::Draft) return QBrush(QColor(0xf4, 0xf4, 0xfa));
     if (!r.computed) return QBrush(QColor(0xff, 0xe0, 0xb0));
     if (r.outsideTolerance) return QBrush(QColor(0xff, 0xc8, 0xc8));
     return {};
   }
-  if (role == Qt::ForegroundRole && p.excluded) return QBrush(QColor(0x70, 0x70, 0x70));
+  if (role == Qt::ForegroundRole) {
+    if (proposal) return QBrush(QColor(0x80, 0x80, 0x90));
+    if (p.excluded) return QBrush(QColor(0x70, 0x70, 0x70));
+    return {};
+  }
+  if (role == Qt::FontRole && proposal) {
+    QFont font;
+    font.setItalic(true);
+    return font;
+  }
   if (role == Qt::ToolTipRole) {
-    if (!r.computed)
-      return tr("The sun could not be computed: %1").arg(reductionErrorText(r.error));
+    if (proposal) {
+      return tr(
+          "Proposed: the other face's reading + 180°. Type the reading, or Enter to take "
+          "this one.");
+    }
+    if (entry && !entry->typed.empty()) {
+      const QString typed = tr("Typed: %1").arg(Typed(*entry));
+      if (!IsUnreadable(*entry)) return typed;
+      return typed + QLatin1Char('\n') + PointingProblemText(book_, p, r);
+    }
+    if (!r.computed) return PointingProblemText(book_, p, r);
     if (!p.excluded && r.outsideTolerance) {
-      return tr("%1″ from the mean: outside the tolerance of %2″")
-          .arg(r.deviationSeconds, 0, 'f', 1)
-          .arg(book_.toleranceSeconds, 0, 'g', 6);
+      return tr("%1 from the median: outside the tolerance of %2″")
+          .arg(SignedSecondsText(r.medianDeviationSeconds), EntryText(book_.toleranceSeconds));
     }
     return {};
   }
@@ -172,24 +212,28 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
     return column == kExcludedColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                      : QVariant(Qt::AlignRight | Qt::AlignVCenter);
   }
-  if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+  if (role == Qt::EditRole) return editText(p, column);
+  if (role != Qt::DisplayRole) return {};
+  if (entry) {
+    // An unreadable entry is shown as typed, for correction; a read one as it was read.
+    if (IsUnreadable(*entry)) return Typed(*entry);
+    if (proposal) return Dms(*p.proposedReference);
+    if (!entry->value) return QString();
+    if (column == kClockColumn) return QString::fromStdString(FormatClockTime(*entry->value, 2));
+    if (column == kTiltColumn) return SignedSecondsText(*entry->value);
+    return Dms(*entry->value);
+  }
   switch (column) {
-    case kClockColumn:
-      return QString::fromStdString(FormatClockTime(p.clockSeconds, 2));
     case kFaceColumn:
       return faceText(p.face);
     case kTargetColumn:
       return targetText(p.target);
-    case kReferenceColumn:
-      return Dms(p.referenceReading);
-    case kSunColumn:
-      return Dms(p.sunReading);
     case kExcludedColumn:
       return QString::fromStdString(p.reason);
     default:
       break;
   }
-  if (role == Qt::EditRole) return {};
+  if (r.status == PointingStatus::Draft || r.status == PointingStatus::Unreadable) return {};
   if (column == kTrueTimeColumn) {
     // The time of day, with its date when the clock correction moves it off the book's date.
     const DatedTime t = FormatDatedTime(book_.date, r.trueSeconds, 2);
@@ -204,15 +248,18 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
       return Dms(r.sunAltitude, 1);
     case kLimbColumn:
       if (p.target == Target::Centre) return QString();
-      return (r.limbCorrection >= 0 ? QStringLiteral("+") : QStringLiteral("−")) +
+      return (r.limbCorrection >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) +
              Dms(std::abs(r.limbCorrection), 1);
+    case kTiltCorrectionColumn:
+      if (!p.tilt.value) return QString();
+      return SignedSecondsText(r.tiltCorrection * 3600);
     case kAngleColumn:
       return Dms(r.angle, 1);
     case kBearingColumn:
       return Dms(r.bearing, 1);
     case kDeviationColumn:
       if (p.excluded) return {};
-      return SignedSeconds(r.deviationSeconds) +
+      return SignedSecondsText(r.deviationSeconds) +
              (r.outsideTolerance ? QStringLiteral(" ✕") : QString());
     case kPairColumn:
       return r.pair >= 0 ? QString::number(r.pair + 1) : QString();
@@ -222,8 +269,15 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant BookModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::ToolTipRole &&
+      (section == kReferenceColumn || section == kSunColumn)) {
+    return tr("Readings as %1; the convention is a station setting.")
+        .arg(ConventionText(book_.station.readings));
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
+  const QString convention =
+      book_.station.readings == ReadingConvention::DddMmSs ? tr("ddd.mmss") : tr("d m s / deg");
   switch (section) {
     case kClockColumn:
       return tr("Clock time");
@@ -232,9 +286,11 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
     case kTargetColumn:
       return tr("Target");
     case kReferenceColumn:
-      return tr("Reference reading");
+      return tr("Target reading\n(%1)").arg(convention);
     case kSunColumn:
-      return tr("Sun reading");
+      return tr("Sun reading\n(%1)").arg(convention);
+    case kTiltColumn:
+      return tr("Tilt (″)");
     case kExcludedColumn:
       return tr("Excluded (reason)");
     case kTrueTimeColumn:
@@ -245,8 +301,10 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
       return tr("Altitude");
     case kLimbColumn:
       return tr("Limb corr.");
+    case kTiltCorrectionColumn:
+      return tr("Tilt corr.");
     case kAngleColumn:
-      return tr("Sun→ref. angle");
+      return tr("Sun→target angle");
     case kBearingColumn:
       return tr("True bearing");
     case kDeviationColumn:
@@ -258,14 +316,10 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
   }
 }
 
-QString BookModel::reductionErrorText(const std::string& error) {
-  return QCoreApplication::translate(kReductionErrorContext, error.c_str());
-}
-
 Qt::ItemFlags BookModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (index.column() <= kSunColumn || index.column() == kExcludedColumn) f |= Qt::ItemIsEditable;
+  if (isEntryColumn(index.column()) || index.column() == kExcludedColumn) f |= Qt::ItemIsEditable;
   if (index.column() == kExcludedColumn) f |= Qt::ItemIsUserCheckable;
   return f;
 }
@@ -273,16 +327,13 @@ Qt::ItemFlags BookModel::flags(const QModelIndex& index) const {
 bool BookModel::readEntry(int column, const QString& typed, Pointing& p) const {
   // The readings as a Japanese input method types them too; the reason as it is typed.
   const QString text = typed.trimmed();
-  const std::string utf8 =
-      column == kExcludedColumn ? text.toStdString() : NarrowEntry(text.toStdString());
-  const QString key = QString::fromStdString(utf8).toCaseFolded();
+  const std::string utf8 = text.toStdString();
+  const QString key = QString::fromStdString(NarrowEntry(utf8)).toCaseFolded();
+  const ReadingConvention convention = book_.station.readings;
   switch (column) {
-    case kClockColumn: {
-      const auto seconds = ParseClockTime(utf8);
-      if (!seconds) return false;
-      p.clockSeconds = *seconds;
+    case kClockColumn:
+      p.clock = ReadClockEntry(utf8);
       return true;
-    }
     case kFaceColumn:
       if (key == faceText(Face::Left).toCaseFolded() || key == QStringLiteral("正") ||
           key == QStringLiteral("l") || key == QStringLiteral("fl") || key == QStringLiteral("1")) {
@@ -316,12 +367,15 @@ bool BookModel::readEntry(int column, const QString& typed, Pointing& p) const {
       }
       return true;
     case kReferenceColumn:
-    case kSunColumn: {
-      const auto degrees = ParseAngle(utf8);
-      if (!degrees || *degrees < 0 || *degrees >= 360) return false;
-      (column == kReferenceColumn ? p.referenceReading : p.sunReading) = *degrees;
+      p.reference = ReadReadingEntry(utf8, convention);
+      if (IsRead(p.reference)) p.proposedReference.reset();
       return true;
-    }
+    case kSunColumn:
+      p.sun = ReadReadingEntry(utf8, convention);
+      return true;
+    case kTiltColumn:
+      p.tilt = ReadTiltEntry(utf8);
+      return true;
     case kExcludedColumn:
       p.reason = utf8;
       return true;
@@ -332,14 +386,21 @@ bool BookModel::readEntry(int column, const QString& typed, Pointing& p) const {
 
 bool BookModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.row() >= rowCount()) return false;
+  if (!(flags(index) & Qt::ItemIsEditable)) return false;  // a computed column
   const int row = index.row();
   const Pointing& before = book_.pointings[static_cast<size_t>(row)];
   Pointing after = before;
   if (role == Qt::CheckStateRole && index.column() == kExcludedColumn) {
+    if (value.toInt() == Qt::Checked && !before.excluded) {
+      emit exclusionAsked(row);
+      return false;
+    }
     after.excluded = value.toInt() == Qt::Checked;
   } else if (role == Qt::EditRole) {
-    // A cell left as it was shown is no edit: its text is a rounding of the value.
-    if (value.toString() == data(index, Qt::EditRole).toString()) return true;
+    // A cell left as it was is no edit; a proposal entered as it is offered is taken as read.
+    const bool proposal = index.column() == kReferenceColumn && before.reference.typed.empty() &&
+                          before.proposedReference.has_value();
+    if (value.toString().trimmed() == editText(before, index.column()) && !proposal) return true;
     if (!readEntry(index.column(), value.toString(), after)) {
       emit entryRefused(row, index.column(), value.toString());
       return false;
@@ -357,7 +418,22 @@ BookHeader BookModel::header() const {
 
 void BookModel::setHeader(const BookHeader& h) {
   if (h == header()) return;
-  undo_.push(new HeaderCommand(this, header(), h));
+  if (h.station.readings == book_.station.readings) {
+    undo_.push(new HeaderCommand(this, header(), h));
+    return;
+  }
+  // The typed readings read again under the new convention.
+  FieldBook after = book_;
+  after.station = h.station;
+  after.date = h.date;
+  after.ephemeris = h.ephemeris;
+  after.toleranceSeconds = h.toleranceSeconds;
+  for (Pointing& p : after.pointings) {
+    if (!p.reference.typed.empty())
+      p.reference = ReadReadingEntry(p.reference.typed, h.station.readings);
+    if (!p.sun.typed.empty()) p.sun = ReadReadingEntry(p.sun.typed, h.station.readings);
+  }
+  undo_.push(new BookCommand(this, book_, after, tr("Change the reading convention")));
 }
 
 void BookModel::setPointing(int row, const Pointing& pointing) {
@@ -395,6 +471,20 @@ void BookModel::setExcluded(int row, bool excluded, const QString& reason) {
   setPointing(row, p);
 }
 
+int BookModel::excludeMarked(const QString& reason) {
+  const std::vector<int> marked = MarkedPointings(reduction_);
+  if (marked.empty()) return 0;
+  FieldBook after = book_;
+  for (int i : marked) {
+    after.pointings[static_cast<size_t>(i)].excluded = true;
+    after.pointings[static_cast<size_t>(i)].reason = reason.toStdString();
+  }
+  undo_.push(new BookCommand(
+      this, book_, after,
+      tr("Exclude %n marked pointing(s)", nullptr, static_cast<int>(marked.size()))));
+  return static_cast<int>(marked.size());
+}
+
 void BookModel::resetBook(const FieldBook& book) {
   beginResetModel();
   book_ = book;
@@ -406,27 +496,24 @@ void BookModel::resetBook(const FieldBook& book) {
 }
 
 Pointing BookModel::nextPointing(int row) const {
-  if (row < 0 || row >= rowCount()) {
-    if (book_.pointings.empty()) {
-      Pointing p;
-      p.clockSeconds = 10 * 3600;
-      return p;
-    }
-    row = rowCount() - 1;
-  }
-  Pointing p = book_.pointings[static_cast<size_t>(row)];
-  p.face = p.face == Face::Left ? Face::Right : Face::Left;
-  p.excluded = false;
-  p.reason.clear();
-  return p;
+  Pointing next;
+  if (book_.pointings.empty()) return next;
+  if (row < 0 || row >= rowCount()) row = rowCount() - 1;
+  const Pointing& p = book_.pointings[static_cast<size_t>(row)];
+  next.face = p.face == Face::Left ? Face::Right : Face::Left;
+  next.target = p.target;
+  if (p.reference.value) next.proposedReference = Wrap360(*p.reference.value + 180);
+  return next;
 }
 
 void BookModel::applyHeader(const BookHeader& h) {
+  const bool stationChanged = h.station != book_.station;
   book_.station = h.station;
   book_.date = h.date;
   book_.ephemeris = h.ephemeris;
   book_.toleranceSeconds = h.toleranceSeconds;
   emit headerChanged();
+  if (stationChanged) emit stationEdited();
   recompute();
 }
 
@@ -461,6 +548,18 @@ void BookModel::applyMove(int from, int to) {
   reduction_.pointings.erase(reduction_.pointings.begin() + from);
   reduction_.pointings.insert(reduction_.pointings.begin() + to, r);
   endMoveRows();
+  recompute();
+}
+
+void BookModel::applyBook(const FieldBook& book) {
+  // The same rows: only values change.
+  const bool stationChanged = book.station != book_.station;
+  const bool headerChanged =
+      BookHeader{book.station, book.date, book.ephemeris, book.toleranceSeconds} != header();
+  book_ = book;
+  if (headerChanged) emit this->headerChanged();
+  if (stationChanged) emit stationEdited();
+  emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
   recompute();
 }
 

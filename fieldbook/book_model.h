@@ -31,10 +31,12 @@ class BookModel : public QAbstractTableModel {
     kTargetColumn,
     kReferenceColumn,
     kSunColumn,
+    kTiltColumn,
     kTrueTimeColumn,
     kAzimuthColumn,
     kAltitudeColumn,
     kLimbColumn,
+    kTiltCorrectionColumn,
     kAngleColumn,
     kBearingColumn,
     kDeviationColumn,
@@ -42,6 +44,8 @@ class BookModel : public QAbstractTableModel {
     kExcludedColumn,  // checked when excluded; the text is the reason
     kColumnCount
   };
+  // The columns typed in, in the order Tab and Enter go through them.
+  static bool isEntryColumn(int column) { return column <= kTiltColumn; }
 
   explicit BookModel(QObject* parent = nullptr);
 
@@ -50,7 +54,10 @@ class BookModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Reads the typed text of an entry column; false (and no change) when it cannot be read.
+  // Takes the typed text of an entry column. A time, a reading or a tilt is kept as typed,
+  // read or not (an unreadable one is marked and leaves the pointing out); a face or a
+  // target that is not one of the names changes nothing and returns false. Checking the
+  // exclusion box asks for a reason (exclusionAsked) instead of excluding.
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   const FieldBook& book() const { return book_; }
@@ -59,27 +66,29 @@ class BookModel : public QAbstractTableModel {
   QUndoStack* undoStack() { return &undo_; }
 
   // Edits, each one undoable step. Rows outside the table are ignored.
+  // A new reading convention reads every typed reading again under it, in the same step.
   void setHeader(const BookHeader& header);
   void setPointing(int row, const Pointing& pointing);
   void insertPointing(int row, const Pointing& pointing);
   void removePointing(int row);
   void movePointing(int from, int to);
   void setExcluded(int row, bool excluded, const QString& reason);
+  // Excludes every pointing marked ✕ with the reason; returns how many.
+  int excludeMarked(const QString& reason);
 
   // A new or opened book: replaces everything and forgets the undo history.
   void resetBook(const FieldBook& book);
   // Reduces the book again, as after another Earth orientation table; no edit.
   void reduceAgain() { recompute(); }
 
-  // The pointing a new row starts from after `row`: the same time and target, the other face.
+  // The row a new pointing starts as after `row` (the last row when none): a draft on the
+  // other face with the same target, the target reading proposed 180° on, no time and no sun
+  // reading. In an empty book: a draft face left on the centre.
   Pointing nextPointing(int row) const;
 
   // What the table shows for a face and a target, and what it reads back.
   static QString faceText(Face face);
   static QString targetText(Target target);
-  // A message of the reduction (English in the book library) in the catalogue's language; a
-  // message without a translation stays as it is.
-  static QString reductionErrorText(const std::string& error);
 
   // Used by the undo commands only.
   void applyHeader(const BookHeader& header);
@@ -87,17 +96,23 @@ class BookModel : public QAbstractTableModel {
   void applyInsert(int row, const Pointing& pointing);
   void applyRemove(int row);
   void applyMove(int from, int to);
+  void applyBook(const FieldBook& book);
 
  signals:
   // After every change and recomputation.
   void recomputed();
   void headerChanged();
-  // A typed entry that could not be read, and so changed nothing.
+  // The station changed by an edit, its undo or its redo (not by a new or opened book).
+  void stationEdited();
+  // A typed face or target that could not be read, and so changed nothing.
   void entryRefused(int row, int column, const QString& text);
+  // The exclusion box of the row was checked: a reason is wanted.
+  void exclusionAsked(int row);
 
  private:
   void recompute();
   bool readEntry(int column, const QString& text, Pointing& pointing) const;
+  QString editText(const Pointing& pointing, int column) const;
 
   FieldBook book_;
   Reduction reduction_;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The calculation book (真北測定計算簿): the station, the pointings, the results with their
-// spread and verdict, the card, and the ephemeris, models and program version, on A4 pages
-// (one page for up to 20 pointings), painted the same on a PDF and on a printer.
+// The calculation book (真北測定計算簿): the work and the station, the signatures of observer,
+// calculator and checker, the pointings as typed with what was computed for each, the
+// results with their spreads, checks and verdict, the card, the face pairs, and the
+// ephemeris and models, on A4 pages painted the same on a PDF and on a printer. Any length
+// continues on new pages, nothing cut; every page has a footer with the program, the page
+// number of all pages and the time of printing.
 #pragma once
 
 #include <QString>
@@ -12,8 +15,6 @@
 class QPagedPaintDevice;
 
 namespace azimira::fieldbook {
-
-inline constexpr int kPointingsPerPage = 20;
 
 // Paints the book onto a paged device whose page is already set (A4, margins). Returns false
 // when the device cannot be painted on.

@@ -120,7 +120,7 @@ void ReadCommandLine(QCommandLineParser& parser, Options& options, const QApplic
   parser.setApplicationDescription(
       QCoreApplication::translate("main",
                                   "The field book: sun observations reduced to the "
-                                  "true bearing of a reference point."));
+                                  "true bearing of a target point."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(options.pdf);
@@ -225,6 +225,8 @@ int ShowWindow(QApplication& application, const QStringList& files) {
             .arg(refused.join(QStringLiteral("; "))),
         20000);
   }
+  // A book a killed program left unsaved is offered first; a file named then asks about it.
+  window.offerRecovery();
   if (!files.isEmpty()) window.openBook(files.front());
   return application.exec();
 }

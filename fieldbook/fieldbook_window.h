@@ -3,36 +3,41 @@
 // middle, the results and the card on the right, with the menus ファイル 編集 表示 ヘルプ.
 #pragma once
 
-#include <QDate>
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "book_model.h"
+#include "station_quantities.h"
 #include "window_services.h"
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPrinter;
 class QTableView;
 
 namespace azimira::fieldbook {
 
 class BookCard;
+class PairsModel;
+class RecoveryCopy;
 class PlanView;
 
 // What the field book's window asks of the desktop: what every window asks (the error box,
-// the help page, the program's folder) and its own dialogs and the printer. Tests replace it
-// so that nothing modal ever opens.
+// the help page, the program's folder) and its own dialogs, the printer and the folder of
+// its recovery copies. Tests replace it so that nothing modal ever opens.
 class FieldBookServices : public WindowServices {
  public:
   enum class UnsavedAnswer { Save, Discard, Cancel };
+  enum class RecoveryAnswer { Restore, Discard };
   virtual UnsavedAnswer AskUnsaved(QWidget* owner, const QString& bookName) = 0;
   // Empty when the user cancels.
   virtual QString AskOpenPath(QWidget* owner) = 0;
@@ -40,8 +45,15 @@ class FieldBookServices : public WindowServices {
   virtual QString AskEarthOrientationPath(QWidget* owner) = 0;
   virtual QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) = 0;
   virtual std::optional<QString> AskReason(QWidget* owner, const QString& current) = 0;
+  // A book left unsaved by a program that ended: restore it or discard it.
+  virtual RecoveryAnswer AskRecovery(QWidget* owner, const QString& description) = 0;
   virtual bool SetUpPrinter(QWidget* owner, QPrinter& printer) = 0;
+  // Shows the pages `paint` paints on the printer it is given, until the user closes them.
+  virtual void ShowPrintPreview(QWidget* owner, QPrinter& printer,
+                                const std::function<void(QPrinter*)>& paint) = 0;
   virtual void ShowAbout(QWidget* owner, const QString& text) = 0;
+  // Where the recovery copies are kept.
+  virtual QString RecoveryFolder() = 0;
 };
 
 // The real desktop: the field book's dialogs, and DesktopServices for the rest.
@@ -52,8 +64,13 @@ class DesktopFieldBookServices : public FieldBookServices {
   QString AskEarthOrientationPath(QWidget* owner) override;
   QString AskSavePath(QWidget* owner, const QString& suggested, const QString& filter) override;
   std::optional<QString> AskReason(QWidget* owner, const QString& current) override;
+  RecoveryAnswer AskRecovery(QWidget* owner, const QString& description) override;
   bool SetUpPrinter(QWidget* owner, QPrinter& printer) override;
+  void ShowPrintPreview(QWidget* owner, QPrinter& printer,
+                        const std::function<void(QPrinter*)>& paint) override;
   void ShowAbout(QWidget* owner, const QString& text) override;
+  // QStandardPaths::AppDataLocation.
+  QString RecoveryFolder() override;
 
   void ShowError(QWidget* owner, const QString& title, const QString& message) override {
     desktop_.ShowError(owner, title, message);
@@ -92,6 +109,13 @@ class FieldBookWindow : public QMainWindow {
   bool exportCsv(const QString& path);
   bool exportPdf(const QString& path);
   bool print();
+  void printPreview();
+
+  // Offers a book a program left unsaved when it ended (killed, or the machine stopped), to
+  // restore or discard. Returns whether one was restored. Called once the window is shown.
+  bool offerRecovery();
+  // The recovery copy is written this long after a change at the latest.
+  static constexpr int kRecoveryDelayMs = 2000;
   // The observation plan: its view (made when first shown), its page as a PDF and printed.
   PlanView* planView();
   bool exportPlanPdf(const QString& path);
@@ -103,10 +127,17 @@ class FieldBookWindow : public QMainWindow {
   void moveUp();
   void moveDown();
   void toggleExcluded();
+  void askExclusion(int row);
+  void excludeMarked();
 
-  // The last station is stored in QSettings when the station changes and taken by a new book.
+  // The last station is stored in QSettings when the user edits the station and taken by a
+  // new book; opening a book does not change it.
   static void RememberStation(const BookHeader& header);
   static BookHeader LastStation();
+  // The files opened and saved last, the latest first (QSettings).
+  static QStringList RecentFiles();
+  // The name the save dialog proposes for a book never saved: site and date.
+  QString suggestedSavePath() const;
 
   // The Earth orientation table of the precise sun: the file of the setting
   // (QSettings "earthOrientationFile") when it can be read, else the newest of the IERS tables
@@ -134,6 +165,7 @@ class FieldBookWindow : public QMainWindow {
   void showHeader();
   void showResults();
   void readStationField(QObject* sender);
+  void markField(QWidget* field, const QString& problem);
   void takeTypedEntries();
   bool maybeSave();
   bool loadBook(const QString& path);  // without asking about changes
@@ -141,11 +173,18 @@ class FieldBookWindow : public QMainWindow {
   int currentRow() const;
   void selectRow(int row);
   void openHelp();
+  void showRecentFiles(QMenu* menu);
+  void addRecentFile(const QString& path);
+  void scheduleRecovery();
+  void writeRecovery();
   // The error box, titled with the program's name.
   void showError(const QString& message);
 
   std::unique_ptr<FieldBookServices> services_;
+  std::unique_ptr<RecoveryCopy> recovery_;
+  QTimer recoveryTimer_;
   BookModel* model_ = nullptr;
+  PairsModel* pairs_ = nullptr;
   QTableView* table_ = nullptr;
   BookCard* card_ = nullptr;
   PlanView* plan_ = nullptr;
@@ -153,25 +192,31 @@ class FieldBookWindow : public QMainWindow {
   bool showingHeader_ = false;
   // The text each station field was last given: a field left with it was not edited.
   QHash<QLineEdit*, QString> shownTexts_;
-  QDate shownDate_;
+  // The fields holding a value that was not taken, with the reason shown for them.
+  QHash<QWidget*, QString> marked_;
 
   // The station panel.
   QLineEdit* site_ = nullptr;
+  QLineEdit* workName_ = nullptr;
   QLineEdit* latitude_ = nullptr;
   QLineEdit* longitude_ = nullptr;
   QLineEdit* height_ = nullptr;
   QComboBox* zone_ = nullptr;
   QLineEdit* observer_ = nullptr;
+  QLineEdit* calculator_ = nullptr;
+  QLineEdit* checker_ = nullptr;
   QLineEdit* instrument_ = nullptr;
   QLineEdit* reference_ = nullptr;
+  QComboBox* convention_ = nullptr;
   QLineEdit* temperature_ = nullptr;
   QLineEdit* pressure_ = nullptr;
   QLineEdit* clockCorrection_ = nullptr;
   QLineEdit* dut1_ = nullptr;
   QLineEdit* utcOffset_ = nullptr;
-  QDateEdit* date_ = nullptr;
+  QLineEdit* date_ = nullptr;
   QComboBox* ephemeris_ = nullptr;
   QLineEdit* tolerance_ = nullptr;
+  QHash<QLineEdit*, Quantity> quantities_;
 
   // The results panel.
   QLabel* results_ = nullptr;

@@ -24,6 +24,7 @@
 #include "azimira_version.h"
 #include "book_io.h"
 #include "book_model.h"
+#include "book_texts.h"
 #include "entry_text.h"
 
 namespace azimira::fieldbook {
@@ -49,8 +50,11 @@ QString Clock(double seconds) {
 
 // Degrees to the minute: what a telescope is set to.
 QString DegreesMinutes(double degrees) {
-  const long long minutes = std::llround(degrees * 60);
-  return QStringLiteral("%1°%2′").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  const long long minutes = std::llround(std::abs(degrees) * 60);
+  // The minus sign of the other texts, before the whole angle (an altitude at sunrise).
+  const QString sign = degrees < 0 && minutes > 0 ? QStringLiteral("\u2212") : QString();
+  return sign +
+         QStringLiteral("%1°%2′").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString Arcseconds(double value, int decimals = 1) {
@@ -96,8 +100,11 @@ BookPlan MakeBookPlan(const FieldBook& book, const Reduction& reduction,
   p.request = PlanRequestFor(book, stepSeconds);
   try {
     p.plan = PlanObservations(p.request);
-  } catch (const std::exception& refusal) {
-    p.error = BookModel::reductionErrorText(refusal.what());
+  } catch (const RefusedInput& refusal) {
+    p.error = RefusalText(refusal.quantity(), false);
+    return p;
+  } catch (const std::exception&) {
+    p.error = RefusalText(std::nullopt, false);
     return p;
   }
   p.orientation = CircleOrientation(book, reduction, std::nullopt);
@@ -249,7 +256,7 @@ QStringList PlanColumnTitles(const BookPlan& p) {
 
 QStringList PlanRowTexts(const BookPlan& p, const PlanRow& row) {
   QStringList cells = {Clock(row.clockSeconds),      DegreesMinutes(row.azimuth),
-                       DegreesMinutes(row.altitude), QString::number(row.azimuthRate, 'f', 1),
+                       DegreesMinutes(row.altitude), FixedNumberText(row.azimuthRate, 1),
                        Arcseconds(row.budget.pair),  row.recommended ? Text::tr("yes") : QString()};
   if (p.orientation) {
     const CircleReadings r = PredictReadings(*p.orientation, row.azimuth, row.altitude);
@@ -323,8 +330,8 @@ bool PaintPlanPage(QPagedPaintDevice& device, const FieldBook& book, const BookP
        Text::tr("%1  %2  latitude %3  longitude %4  height %5 m  UTC%6 h")
            .arg(site.isEmpty() ? Text::tr("(no site name)") : site,
                 QString::fromStdString(FormatDate(book.date)),
-                QString::fromStdString(FormatDmsEntry(s.latitude)),
-                QString::fromStdString(FormatDmsEntry(s.longitude)),
+                QString::fromStdString(TypographicMinus(FormatDmsEntry(s.latitude))),
+                QString::fromStdString(TypographicMinus(FormatDmsEntry(s.longitude))),
                 QString::fromStdString(FormatEntry(s.height)),
                 (s.utcOffsetHours >= 0 ? QStringLiteral("+") : QString()) +
                     QString::fromStdString(FormatEntry(s.utcOffsetHours))),

@@ -19,4 +19,17 @@ std::string_view TargetName(Target target) {
   return "centre";
 }
 
+std::string_view ConventionName(ReadingConvention convention) {
+  return convention == ReadingConvention::DddMmSs ? "ddd.mmss" : "decimal-degrees";
+}
+
+bool IsComplete(const Pointing& p) {
+  return IsRead(p.clock) && IsRead(p.reference) && IsRead(p.sun) && !IsUnreadable(p.tilt);
+}
+
+bool HasUnreadableEntry(const Pointing& p) {
+  return IsUnreadable(p.clock) || IsUnreadable(p.reference) || IsUnreadable(p.sun) ||
+         IsUnreadable(p.tilt);
+}
+
 }  // namespace azimira::fieldbook

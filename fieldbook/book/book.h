@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The field book: a station, a day's pointings on the sun and a reference point. Plain C++,
-// no toolkit; its reduction is in reduction.h, its texts in entry_text.h, its file in
+// The field book: a station, a day's pointings on the sun and a target point. Plain C++, no
+// toolkit; its reduction is in reduction.h, its texts in entry_text.h, its file in
 // book_file.h and its CSV in book_csv.h. The window, the calculation book and the exports only
 // present what is computed here.
 #pragma once
@@ -21,21 +21,36 @@ enum class Face { Left, Right };
 // azimuth (to the left in an erecting telescope), the right limb the other.
 enum class Target { Centre, LeftLimb, RightLimb };
 
+// How a circle reading typed as one decimal number is read. Readings typed in parts
+// ("208 21 40", "208°21′40″") read the same in both.
+enum class ReadingConvention {
+  DecimalDegrees,  // "208.2140" is 208.2140° (208°12′50.4″)
+  DddMmSs,         // "208.2140" is 208°21′40″, as a survey calculator takes it
+};
+
 // The names the file and the CSV give them: "left", "right"; "centre", "left-limb",
-// "right-limb".
+// "right-limb"; "decimal-degrees", "ddd.mmss".
 std::string_view FaceName(Face face);
 std::string_view TargetName(Target target);
+std::string_view ConventionName(ReadingConvention convention);
 
 // The station: where, who, with what, and the clock.
 struct Station {
   std::string siteName;
   double latitude = 35.0;    // degrees, north positive (geodetic, WGS84/JGD2011)
   double longitude = 135.0;  // degrees, east positive
-  double height = 0;         // metres above the ellipsoid
-  int zone = 0;              // plane rectangular zone 1..19 of Japan, 0 when none
+  // 標高, metres, as a surveyor gives it: above mean sea level. The sun is computed with it
+  // as the height above the ellipsoid; the geoid's 30 to 50 m in Japan move the sun's
+  // parallax by about 1e-4″.
+  double height = 0;
+  int zone = 0;          // plane rectangular zone 1..19 of Japan, 0 when none
+  std::string workName;  // 作業名
   std::string observer;
+  std::string calculator;  // 計算者
+  std::string checker;     // 点検者
   std::string instrument;
-  std::string referenceName;
+  std::string referenceName;  // the target point sighted (目標点)
+  ReadingConvention readings = ReadingConvention::DddMmSs;
   double temperature = 15;     // degrees Celsius
   double pressure = 1013.25;   // hPa
   double clockCorrection = 0;  // seconds: true time = clock time + correction
@@ -44,17 +59,48 @@ struct Station {
   bool operator==(const Station&) const = default;
 };
 
-// One pointing: the time on the clock, the face, the target and the two circle readings.
+// An entry of a pointing: the text as it was typed, which is the record, and the value read
+// from it. A text that cannot be read is kept without a value; an entry not yet typed has
+// neither.
+struct TypedValue {
+  std::string typed;
+  std::optional<double> value;
+  bool operator==(const TypedValue&) const = default;
+};
+
+// Whether an entry was typed and read, typed but unreadable, or not typed.
+inline bool IsRead(const TypedValue& entry) {
+  return entry.value.has_value();
+}
+inline bool IsUnreadable(const TypedValue& entry) {
+  return !entry.value && !entry.typed.empty();
+}
+
+// One pointing: the time on the clock, the face, the target, the two circle readings and the
+// instrument's tilt. A pointing is reduced once its time and both readings are read; until
+// then it is a draft.
 struct Pointing {
-  double clockSeconds = 0;  // seconds since midnight on the clock, may carry a fraction
+  TypedValue clock;  // seconds since midnight on the clock, may carry a fraction
   Face face = Face::Left;
   Target target = Target::Centre;
-  double referenceReading = 0;  // horizontal circle on the reference point, degrees
-  double sunReading = 0;        // horizontal circle on the sun, degrees
+  TypedValue reference;  // horizontal circle on the target point, degrees [0, 360)
+  TypedValue sun;        // horizontal circle on the sun, degrees [0, 360)
+  // The tilt of the trunnion axis across the line of sight as a compensator shows it, arc
+  // seconds, positive when its right end (as the observer looks through the telescope) is
+  // high; not typed: no tilt.
+  TypedValue tilt;
+  // For a row not yet read on the target: the reading the other face's row gives, + 180°.
+  // Shown and offered for typing, never reduced.
+  std::optional<double> proposedReference;
   bool excluded = false;
   std::string reason;  // why it is excluded
   bool operator==(const Pointing&) const = default;
 };
+
+// Whether the pointing's time and readings are read, and its tilt when one was typed.
+bool IsComplete(const Pointing& pointing);
+// Whether an entry of the pointing was typed but cannot be read.
+bool HasUnreadableEntry(const Pointing& pointing);
 
 struct Date {
   int year = 2025;
@@ -67,9 +113,14 @@ struct FieldBook {
   Station station;
   Date date;  // the civil date of the observations on the station's clock
   EphemerisChoice ephemeris = EphemerisChoice::Precise;
-  double toleranceSeconds = 30;  // a pointing further than this from the mean is marked
+  // Arc seconds: a pointing further than this from the median is marked, and the spread of
+  // the face pairs' means (対回較差) must not exceed it.
+  double toleranceSeconds = 30;
   std::vector<Pointing> pointings;
   bool operator==(const FieldBook&) const = default;
 };
+
+// The tilt a compensator can show, arc seconds either way: beyond it a typed tilt is refused.
+inline constexpr double kTiltLimitSeconds = 600;
 
 }  // namespace azimira::fieldbook

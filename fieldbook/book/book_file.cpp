@@ -14,26 +14,28 @@ namespace azimira::fieldbook {
 namespace {
 
 using nlohmann::json;
+using Problem = LoadError::Problem;
 
+// A value the reader refuses: the member, what is wrong and the English detail.
 struct BadValue {
+  std::string member;
+  Problem problem = Problem::None;
   std::string what;
+  std::vector<std::string> allowed;
 };
 
-// Seconds since midnight with as many decimals as it carries, up to six.
-std::string ClockText(double seconds) {
-  std::string text = FormatClockTime(seconds, 6);
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
+BadValue Bad(const char* member, Problem problem, const std::string& what,
+             std::vector<std::string> allowed = {}) {
+  return {member, problem, std::string(member) + " " + what, std::move(allowed)};
 }
 
 double Number(const json& object, const char* name, double fallback, double low, double high) {
   const auto it = object.find(name);
   if (it == object.end()) return fallback;
-  if (!it->is_number()) throw BadValue{std::string(name) + " is not a number"};
+  if (!it->is_number()) throw Bad(name, Problem::NotANumber, "is not a number");
   const double value = it->get<double>();
   if (!std::isfinite(value) || value < low || value > high) {
-    throw BadValue{std::string(name) + " is out of range"};
+    throw Bad(name, Problem::OutOfRange, "is out of range");
   }
   return value;
 }
@@ -44,10 +46,16 @@ double Number(const json& object, const char* name, double fallback, Quantity qu
   return Number(object, name, fallback, limits.lowest, limits.highest);
 }
 
+std::optional<double> OptionalNumber(const json& object, const char* name, double low,
+                                     double high) {
+  if (!object.contains(name)) return std::nullopt;
+  return Number(object, name, 0, low, high);
+}
+
 std::string Text(const json& object, const char* name) {
   const auto it = object.find(name);
   if (it == object.end()) return {};
-  if (!it->is_string()) throw BadValue{std::string(name) + " is not a text"};
+  if (!it->is_string()) throw Bad(name, Problem::NotAText, "is not a text");
   return it->get<std::string>();
 }
 
@@ -56,13 +64,116 @@ bool ValidDate(const Date& d) {
          d.day <= DaysInMonth(d.year, d.month);
 }
 
-FieldBook ReadBook(const json& root) {
+void ReadStation(const json& o, Station& s) {
+  s.siteName = Text(o, "siteName");
+  s.latitude = Number(o, "latitude", s.latitude, Quantity::kLatitude);
+  s.longitude = Number(o, "longitude", s.longitude, Quantity::kLongitude);
+  s.height = Number(o, "height", s.height, Quantity::kHeight);
+  // 0 for none, or a zone of the table.
+  const double zone = Number(o, "zone", 0, 0, LimitsOf(Quantity::kZone).highest);
+  if (zone != std::floor(zone)) throw Bad("zone", Problem::NotWholeNumber, "is not a whole number");
+  s.zone = static_cast<int>(zone);
+  s.workName = Text(o, "workName");
+  s.observer = Text(o, "observer");
+  s.calculator = Text(o, "calculator");
+  s.checker = Text(o, "checker");
+  s.instrument = Text(o, "instrument");
+  s.referenceName = Text(o, "referenceName");
+  const std::string convention = Text(o, "readingConvention");
+  if (convention.empty() || convention == ConventionName(ReadingConvention::DecimalDegrees)) {
+    s.readings = ReadingConvention::DecimalDegrees;
+  } else if (convention == ConventionName(ReadingConvention::DddMmSs)) {
+    s.readings = ReadingConvention::DddMmSs;
+  } else {
+    throw Bad("readingConvention", Problem::NotOneOf,
+              "is neither \"decimal-degrees\" nor \"ddd.mmss\"", {"decimal-degrees", "ddd.mmss"});
+  }
+  s.temperature = Number(o, "temperature", s.temperature, Quantity::kTemperature);
+  s.pressure = Number(o, "pressure", s.pressure, Quantity::kPressure);
+  s.clockCorrection = Number(o, "clockCorrection", 0, Quantity::kClockCorrection);
+  // Without a DUT1 the Earth orientation table gives it.
+  if (o.contains("dut1")) s.dut1 = Number(o, "dut1", 0, Quantity::kDut1);
+  s.utcOffsetHours = Number(o, "utcOffsetHours", 9, Quantity::kUtcOffset);
+}
+
+// An entry of a pointing from its value member and its typed member. A value without its
+// text takes the text of the value; a text without a value is an entry that cannot be read
+// (layout 2 only, as an entry with neither).
+TypedValue ReadEntry(const json& o, const char* valueName, const char* typedName,
+                     std::optional<double> value, bool layoutTwo, std::string (*textOf)(double)) {
+  TypedValue entry;
+  entry.value = value;
+  entry.typed = Text(o, typedName);
+  if (entry.value && entry.typed.empty()) entry.typed = textOf(*entry.value);
+  if (!entry.value && !layoutTwo) throw Bad(valueName, Problem::Missing, "is missing");
+  return entry;
+}
+
+std::string ClockText(double seconds) {
+  return ClockEntryOf(seconds).typed;
+}
+
+std::string TiltText(double seconds) {
+  return FormatEntry(seconds);
+}
+
+Pointing ReadPointing(const json& o, bool layoutTwo) {
+  Pointing p;
+  std::optional<double> clock;
+  if (o.contains("clockTime")) {
+    clock = ParseClockTime(Text(o, "clockTime"));
+    if (!clock) throw Bad("clockTime", Problem::NotATime, "is not a time hh:mm:ss");
+  }
+  p.clock = ReadEntry(o, "clockTime", "clockTyped", clock, layoutTwo, ClockText);
+  const std::string face = Text(o, "face");
+  if (face == FaceName(Face::Left)) {
+    p.face = Face::Left;
+  } else if (face == FaceName(Face::Right)) {
+    p.face = Face::Right;
+  } else {
+    throw Bad("face", Problem::NotOneOf, "is neither \"left\" nor \"right\"", {"left", "right"});
+  }
+  const std::string target = Text(o, "target");
+  bool known = false;
+  for (Target t : {Target::Centre, Target::LeftLimb, Target::RightLimb}) {
+    if (target == TargetName(t)) {
+      p.target = t;
+      known = true;
+    }
+  }
+  if (!known) {
+    throw Bad("target", Problem::NotOneOf, "is not \"centre\", \"left-limb\" or \"right-limb\"",
+              {"centre", "left-limb", "right-limb"});
+  }
+  p.reference = ReadEntry(o, "referenceReading", "referenceTyped",
+                          OptionalNumber(o, "referenceReading", 0, 360), layoutTwo, ReadingText);
+  p.sun = ReadEntry(o, "sunReading", "sunTyped", OptionalNumber(o, "sunReading", 0, 360), layoutTwo,
+                    ReadingText);
+  if (layoutTwo) {
+    p.tilt.value = OptionalNumber(o, "tilt", -kTiltLimitSeconds, kTiltLimitSeconds);
+    p.tilt.typed = Text(o, "tiltTyped");
+    if (p.tilt.value && p.tilt.typed.empty()) p.tilt.typed = TiltText(*p.tilt.value);
+    p.proposedReference = OptionalNumber(o, "proposedReference", 0, 360);
+  }
+  const auto excluded = o.find("excluded");
+  if (excluded != o.end()) {
+    if (!excluded->is_boolean()) {
+      throw Bad("excluded", Problem::NotTrueOrFalse, "is not true or false");
+    }
+    p.excluded = excluded->get<bool>();
+  }
+  p.reason = Text(o, "reason");
+  return p;
+}
+
+// Reads the book; a BadValue names the member, and the pointing through `row`.
+FieldBook ReadBook(const json& root, int version, int& row, bool& inStation) {
   FieldBook book;
   const std::string date = Text(root, "date");
   if (std::sscanf(date.c_str(), "%d-%d-%d", &book.date.year, &book.date.month, &book.date.day) !=
           3 ||
       !ValidDate(book.date)) {
-    throw BadValue{"date is not a valid YYYY-MM-DD date"};
+    throw Bad("date", Problem::NotADate, "is not a valid YYYY-MM-DD date");
   }
   const std::string ephemeris = Text(root, "ephemeris");
   if (ephemeris == "precise" || ephemeris.empty()) {
@@ -70,92 +181,63 @@ FieldBook ReadBook(const json& root) {
   } else if (ephemeris == "built-in") {
     book.ephemeris = EphemerisChoice::BuiltIn;
   } else {
-    throw BadValue{"ephemeris is neither \"precise\" nor \"built-in\""};
+    throw Bad("ephemeris", Problem::NotOneOf, "is neither \"precise\" nor \"built-in\"",
+              {"precise", "built-in"});
   }
   book.toleranceSeconds = Number(root, "toleranceSeconds", 30, 0, 3600);
 
+  // The convention of books before it was recorded, also for a file without a station.
+  book.station.readings = ReadingConvention::DecimalDegrees;
   const auto station = root.find("station");
   if (station != root.end()) {
-    if (!station->is_object()) throw BadValue{"station is not an object"};
-    Station& s = book.station;
-    const json& o = *station;
-    s.siteName = Text(o, "siteName");
-    s.latitude = Number(o, "latitude", s.latitude, Quantity::kLatitude);
-    s.longitude = Number(o, "longitude", s.longitude, Quantity::kLongitude);
-    s.height = Number(o, "height", s.height, Quantity::kHeight);
-    // 0 for none, or a zone of the table.
-    const double zone = Number(o, "zone", 0, 0, LimitsOf(Quantity::kZone).highest);
-    if (zone != std::floor(zone)) throw BadValue{"zone is not a whole number"};
-    s.zone = static_cast<int>(zone);
-    s.observer = Text(o, "observer");
-    s.instrument = Text(o, "instrument");
-    s.referenceName = Text(o, "referenceName");
-    s.temperature = Number(o, "temperature", s.temperature, Quantity::kTemperature);
-    s.pressure = Number(o, "pressure", s.pressure, Quantity::kPressure);
-    s.clockCorrection = Number(o, "clockCorrection", 0, Quantity::kClockCorrection);
-    // Without a DUT1 the Earth orientation table gives it.
-    if (o.contains("dut1")) s.dut1 = Number(o, "dut1", 0, Quantity::kDut1);
-    s.utcOffsetHours = Number(o, "utcOffsetHours", 9, Quantity::kUtcOffset);
+    if (!station->is_object()) throw Bad("station", Problem::NotAnObject, "is not an object");
+    inStation = true;
+    ReadStation(*station, book.station);
+    inStation = false;
   }
 
   const auto pointings = root.find("pointings");
   if (pointings != root.end()) {
-    if (!pointings->is_array()) throw BadValue{"pointings is not a list"};
-    int row = 0;
+    if (!pointings->is_array()) throw Bad("pointings", Problem::NotAList, "is not a list");
+    book.pointings.reserve(pointings->size());
     for (const json& o : *pointings) {
       ++row;
-      const std::string where = "pointing " + std::to_string(row) + ": ";
-      if (!o.is_object()) throw BadValue{where + "not an object"};
-      try {
-        Pointing p;
-        const auto time = ParseClockTime(Text(o, "clockTime"));
-        if (!time) throw BadValue{"clockTime is not a time hh:mm:ss"};
-        p.clockSeconds = *time;
-        const std::string face = Text(o, "face");
-        if (face == "left") {
-          p.face = Face::Left;
-        } else if (face == "right") {
-          p.face = Face::Right;
-        } else {
-          throw BadValue{"face is neither \"left\" nor \"right\""};
-        }
-        const std::string target = Text(o, "target");
-        if (target == "centre") {
-          p.target = Target::Centre;
-        } else if (target == "left-limb") {
-          p.target = Target::LeftLimb;
-        } else if (target == "right-limb") {
-          p.target = Target::RightLimb;
-        } else {
-          throw BadValue{"target is not \"centre\", \"left-limb\" or \"right-limb\""};
-        }
-        if (!o.contains("referenceReading") || !o.contains("sunReading")) {
-          throw BadValue{"a circle reading is missing"};
-        }
-        p.referenceReading = Number(o, "referenceReading", 0, 0, 360);
-        p.sunReading = Number(o, "sunReading", 0, 0, 360);
-        const auto excluded = o.find("excluded");
-        if (excluded != o.end()) {
-          if (!excluded->is_boolean()) throw BadValue{"excluded is not true or false"};
-          p.excluded = excluded->get<bool>();
-        }
-        p.reason = Text(o, "reason");
-        book.pointings.push_back(std::move(p));
-      } catch (const BadValue& bad) {
-        throw BadValue{where + bad.what};
-      }
+      if (!o.is_object()) throw BadValue{"", Problem::NotAnObject, "not an object", {}};
+      book.pointings.push_back(ReadPointing(o, version >= 2));
     }
+    row = 0;
   }
   return book;
 }
 
-}  // namespace
+LoadError Error(LoadError::Kind kind, const std::string& detail, int version) {
+  LoadError error;
+  error.kind = kind;
+  error.detail = detail;
+  error.version = version;
+  return error;
+}
 
-std::string WriteBookJson(const FieldBook& book) {
+// The line and column (from 1) of a byte offset (from 1, as the parser counts) in the text.
+void LineAndColumn(const std::string& text, size_t byte, int& line, int& column) {
+  line = 1;
+  column = 1;
+  const size_t end = std::min(text.size(), byte > 0 ? byte - 1 : 0);
+  for (size_t i = 0; i < end; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;  // a character, counting a UTF-8 sequence once
+    }
+  }
+}
+
+nlohmann::ordered_json BookJson(const FieldBook& book) {
   // Members in the documented order, for people who read the file.
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
   root["format"] = kFileFormat;
-  root["version"] = kFileVersion;
+  root["version"] = FileVersionOf(book);
   root["date"] = FormatDate(book.date);
   root["ephemeris"] = book.ephemeris == EphemerisChoice::Precise ? "precise" : "built-in";
   root["toleranceSeconds"] = book.toleranceSeconds;
@@ -165,9 +247,13 @@ std::string WriteBookJson(const FieldBook& book) {
                                  {"longitude", s.longitude},
                                  {"height", s.height},
                                  {"zone", s.zone},
+                                 {"workName", s.workName},
                                  {"observer", s.observer},
+                                 {"calculator", s.calculator},
+                                 {"checker", s.checker},
                                  {"instrument", s.instrument},
                                  {"referenceName", s.referenceName},
+                                 {"readingConvention", ConventionName(s.readings)},
                                  {"temperature", s.temperature},
                                  {"pressure", s.pressure},
                                  {"clockCorrection", s.clockCorrection}};
@@ -176,17 +262,43 @@ std::string WriteBookJson(const FieldBook& book) {
   root["station"] = std::move(station);
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Pointing& p : book.pointings) {
-    list.push_back(nlohmann::ordered_json{{"clockTime", ClockText(p.clockSeconds)},
-                                          {"face", FaceName(p.face)},
-                                          {"target", TargetName(p.target)},
-                                          {"referenceReading", p.referenceReading},
-                                          {"sunReading", p.sunReading},
-                                          {"excluded", p.excluded},
-                                          {"reason", p.reason}});
+    nlohmann::ordered_json o = nlohmann::ordered_json::object();
+    if (p.clock.value) o["clockTime"] = ClockText(*p.clock.value);
+    if (!p.clock.typed.empty()) o["clockTyped"] = p.clock.typed;
+    o["face"] = FaceName(p.face);
+    o["target"] = TargetName(p.target);
+    if (p.reference.value) o["referenceReading"] = *p.reference.value;
+    if (!p.reference.typed.empty()) o["referenceTyped"] = p.reference.typed;
+    if (p.proposedReference) o["proposedReference"] = *p.proposedReference;
+    if (p.sun.value) o["sunReading"] = *p.sun.value;
+    if (!p.sun.typed.empty()) o["sunTyped"] = p.sun.typed;
+    if (p.tilt.value) o["tilt"] = *p.tilt.value;
+    if (!p.tilt.typed.empty()) o["tiltTyped"] = p.tilt.typed;
+    o["excluded"] = p.excluded;
+    o["reason"] = p.reason;
+    list.push_back(std::move(o));
   }
   root["pointings"] = std::move(list);
+  return root;
+}
+
+std::string Dump(const nlohmann::ordered_json& root) {
   // Strings stay UTF-8 as written; a text that is not valid UTF-8 is replaced, never thrown.
   return root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
+int FileVersionOf(const FieldBook& book) {
+  for (const Pointing& p : book.pointings) {
+    const bool fullyRead = p.clock.value && p.reference.value && p.sun.value;
+    if (!fullyRead || !p.tilt.typed.empty() || p.tilt.value || p.proposedReference) return 2;
+  }
+  return 1;
+}
+
+std::string WriteBookJson(const FieldBook& book) {
+  return Dump(BookJson(book));
 }
 
 LoadResult ReadBookJson(const std::string& text) {
@@ -194,34 +306,71 @@ LoadResult ReadBookJson(const std::string& text) {
   json root;
   try {
     root = json::parse(text);
+  } catch (const json::parse_error& failure) {
+    result.error = Error(LoadError::Kind::NotJson, failure.what(), 0);
+    LineAndColumn(text, failure.byte, result.error.line, result.error.column);
+    return result;
   } catch (const json::exception& failure) {
-    // A syntax error, or a number too large for a double (out_of_range).
-    result.error = {LoadError::Kind::NotJson, failure.what(), 0};
+    // A number too large for a double (out_of_range).
+    result.error = Error(LoadError::Kind::NotJson, failure.what(), 0);
     return result;
   }
   if (!root.is_object() || !root.contains("format") || root["format"] != kFileFormat) {
-    result.error = {LoadError::Kind::NotFieldBook, "no \"format\": \"azimira-fieldbook\"", 0};
+    result.error = Error(LoadError::Kind::NotFieldBook, "no \"format\": \"azimira-fieldbook\"", 0);
     return result;
   }
   const auto version = root.find("version");
   if (version == root.end() || !version->is_number_integer() || version->get<long long>() < 1) {
-    result.error = {LoadError::Kind::BadValue, "version is not a whole number from 1", 0};
+    result.error = Error(LoadError::Kind::BadValue, "version is not a whole number from 1", 0);
+    result.error.member = "version";
+    result.error.problem = Problem::NotWholeNumber;
     return result;
   }
   if (version->get<long long>() > kFileVersion) {
     const long long v = version->get<long long>();
-    result.error = {LoadError::Kind::NewerVersion, "version " + std::to_string(v),
-                    v > 1000000 ? 1000000 : static_cast<int>(v)};
+    result.error = Error(LoadError::Kind::NewerVersion, "version " + std::to_string(v),
+                         v > 1000000 ? 1000000 : static_cast<int>(v));
     return result;
   }
+  int row = 0;
+  bool inStation = false;
   try {
-    result.book = ReadBook(root);
+    result.book = ReadBook(root, static_cast<int>(version->get<long long>()), row, inStation);
   } catch (const BadValue& bad) {
     result.book = FieldBook();
-    result.error = {LoadError::Kind::BadValue, bad.what, 0};
+    const std::string where = row > 0 ? "pointing " + std::to_string(row) + ": " : "";
+    result.error = Error(LoadError::Kind::BadValue, where + bad.what, 0);
+    result.error.member = bad.member;
+    result.error.pointing = row;
+    result.error.inStation = inStation;
+    result.error.problem = bad.problem;
+    result.error.allowed = bad.allowed;
   } catch (const json::exception& failure) {
     result.book = FieldBook();
-    result.error = {LoadError::Kind::BadValue, failure.what(), 0};
+    result.error = Error(LoadError::Kind::BadValue, failure.what(), 0);
+  }
+  return result;
+}
+
+std::string WriteRecoveryJson(const FieldBook& book, const std::string& path,
+                              const std::string& time) {
+  nlohmann::ordered_json root = BookJson(book);
+  root["recoveryOf"] = path;
+  root["recoveryTime"] = time;
+  return Dump(root);
+}
+
+RecoveryResult ReadRecoveryJson(const std::string& text) {
+  RecoveryResult result;
+  result.load = ReadBookJson(text);
+  if (!result.load.ok()) return result;
+  // The book read, the two members are there as they were written, as texts.
+  const json root = json::parse(text);
+  if (root.contains("recoveryOf") && root["recoveryOf"].is_string()) {
+    result.path = root["recoveryOf"].get<std::string>();
+  }
+  if (root.contains("recoveryTime") && root["recoveryTime"].is_string()) {
+    result.time = root["recoveryTime"].get<std::string>();
   }
   return result;
 }

@@ -47,14 +47,21 @@ std::optional<double> CircleOrientation(const FieldBook& book, const Reduction& 
       const PointingReduction& q = reduction.pointings[k];
       if (!q.computed || (accepted && (p.excluded || reduction.accepted == 0))) continue;
       const double bearing = accepted ? reduction.meanBearing : q.bearing;
-      return Wrap360(FaceLeft(p, p.referenceReading) - bearing);
+      return Wrap360(FaceLeft(p, *p.reference.value) - bearing);
     }
   }
   if (!approximateBearing) return std::nullopt;
-  const double reference =
-      book.pointings.empty()
-          ? 0
-          : FaceLeft(book.pointings.back(), book.pointings.back().referenceReading);
+  // The last target reading typed, or proposed for a row not yet read.
+  double reference = 0;
+  for (std::size_t k = book.pointings.size(); k-- > 0;) {
+    const Pointing& p = book.pointings[k];
+    const std::optional<double> reading =
+        p.reference.value ? p.reference.value : p.proposedReference;
+    if (reading) {
+      reference = FaceLeft(p, *reading);
+      break;
+    }
+  }
   return Wrap360(reference - *approximateBearing);
 }
 

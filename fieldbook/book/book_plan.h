@@ -21,8 +21,8 @@ PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds = 600);
 // The circle as the last pointing left it (it is often set anew for each set): from the last
 // reduced pointing when the book has one (its reference reading against the set's mean
 // bearing, or against its own bearing when none is accepted); otherwise from an approximate
-// bearing of the target point, against the last pointing's reference reading or, in an
-// empty book, a circle set to 0 on the target point on face left. Empty when there is
+// bearing of the target point, against the last target reading typed (or proposed) or, in a
+// book without one, a circle set to 0 on the target point on face left. Empty when there is
 // neither.
 std::optional<double> CircleOrientation(const FieldBook& book, const Reduction& reduction,
                                         std::optional<double> approximateBearing);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The models of a build without the engine's precise library: no precise sun, the built-in
 // declination estimate for Japan, and no grid north.
-#include <stdexcept>
-
 #include "ephemeris.h"
 #include "magnetic_declination.h"
+#include "station_quantities.h"
 
 namespace azimira::fieldbook {
 
@@ -17,9 +16,12 @@ class BuiltInModels final : public Models {
   }
   std::string DeclinationName() const override { return "estimate for Japan (about 2000)"; }
   bool HasGrid() const override { return false; }
-  double TrueNorthDirection(int zone, double, double) const override {
-    if (zone < 1 || zone > 19) throw std::invalid_argument("zone must be 1 to 19");
-    throw std::invalid_argument("grid north is not available in this build");
+  GridPlace Grid(int zone, double, double) const override {
+    RequireWithinLimits(Quantity::kZone, zone);
+    throw RefusedInput(std::nullopt, "grid north is not available in this build");
+  }
+  std::optional<ZoneDistance> DistanceFromZone(int, double, double) const override {
+    return std::nullopt;
   }
 };
 

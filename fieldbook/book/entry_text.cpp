@@ -117,6 +117,25 @@ std::string ClockUnits(long long units, int decimals) {
   return text + SecondsText(magnitude % (60 * unit), decimals);
 }
 
+// ddd.mmss…: whole degrees, then the first two decimals as minutes and the rest as seconds
+// with their decimals after the second two ("208.2" is 208°20′, "208.21405" 208°21′40.5″).
+std::optional<double> ReadPackedSexagesimal(std::string_view text) {
+  const size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const auto degrees = ReadNumber(whole, false);
+  if (!degrees) return std::nullopt;
+  if (point == std::string_view::npos) return degrees;
+  std::string fraction(text.substr(point + 1));
+  if (fraction.find('.') != std::string::npos) return std::nullopt;
+  while (fraction.size() < 4) fraction += '0';
+  const auto minutes = ReadNumber(std::string_view(fraction).substr(0, 2), false);
+  std::string secondsText = fraction.substr(2, 2);
+  if (fraction.size() > 4) secondsText += '.' + fraction.substr(4);
+  const auto seconds = ReadNumber(secondsText, true);
+  if (!minutes || !seconds || *minutes >= 60 || *seconds >= 60) return std::nullopt;
+  return *degrees + *minutes / 60 + *seconds / 3600;
+}
+
 }  // namespace
 
 std::string NarrowEntry(std::string_view text) {
@@ -124,8 +143,8 @@ std::string NarrowEntry(std::string_view text) {
     std::string_view wide;
     char narrow;
   } kForms[] = {
-      {"\uFF0B", '+'}, {"\uFF0D", '-'},  {"\u2212", '-'}, {"\uFF0E", '.'},
-      {"\uFF1A", ':'}, {"\uFF07", '\''}, {"\uFF02", '"'}, {"\u3000", ' '},
+      {"\uFF0B", '+'},  {"\uFF0D", '-'}, {"\u2212", '-'}, {"\uFF0E", '.'}, {"\uFF1A", ':'},
+      {"\uFF07", '\''}, {"\uFF02", '"'}, {"\u3000", ' '}, {"\uFF0F", '/'},
   };
   // ０ is U+FF10, EF BC 90 in UTF-8; the digits follow it up to EF BC 99.
   std::string out;
@@ -171,6 +190,121 @@ std::optional<double> ParseClockTime(std::string_view text) {
   const auto value = ReadSexagesimal(text, 2, true);
   if (!value || *value >= 86400) return std::nullopt;
   return *value;
+}
+
+std::optional<double> ParseReading(std::string_view text, ReadingConvention convention) {
+  text = Trim(text);
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  std::optional<double> degrees;
+  const bool oneNumber = std::all_of(text.begin(), text.end(),
+                                     [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+  if (oneNumber && convention == ReadingConvention::DddMmSs) {
+    degrees = ReadPackedSexagesimal(text);
+  } else {
+    degrees = ParseAngle(text);
+  }
+  if (!degrees || *degrees < 0 || *degrees >= 360) return std::nullopt;
+  return degrees;
+}
+
+std::optional<double> ParseTilt(std::string_view text) {
+  text = Trim(text);
+  for (std::string_view mark : {"″", "\"", "”"}) {
+    if (text.size() > mark.size() && text.substr(text.size() - mark.size()) == mark) {
+      text.remove_suffix(mark.size());
+      text = Trim(text);
+      break;
+    }
+  }
+  double sign = 1;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    if (text.front() == '-') sign = -1;
+    text.remove_prefix(1);
+  }
+  const auto value = ReadNumber(text, true);
+  if (!value || *value > kTiltLimitSeconds) return std::nullopt;
+  return sign * *value;
+}
+
+std::optional<Date> ParseDate(std::string_view text) {
+  text = Trim(text);
+  int parts[3] = {0, 0, 0};
+  if (text.size() == 8 &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    parts[0] = std::stoi(std::string(text.substr(0, 4)));
+    parts[1] = std::stoi(std::string(text.substr(4, 2)));
+    parts[2] = std::stoi(std::string(text.substr(6, 2)));
+  } else {
+    // Three runs of digits, each of at most four, apart by one of - / . or blanks.
+    size_t k = 0, i = 0;
+    while (k < 3) {
+      size_t digits = 0;
+      int number = 0;
+      while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 5) {
+        number = number * 10 + (text[i] - '0');
+        ++i;
+        ++digits;
+      }
+      if (digits == 0 || digits > 4) return std::nullopt;
+      parts[k++] = number;
+      if (k == 3) break;
+      if (i >= text.size()) return std::nullopt;
+      const char separator = text[i];
+      if (separator == '-' || separator == '/' || separator == '.') {
+        ++i;
+      } else if (separator == ' ' || separator == '\t') {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+      } else {
+        return std::nullopt;
+      }
+    }
+    if (i != text.size()) return std::nullopt;
+  }
+  const Date date{parts[0], parts[1], parts[2]};
+  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+      date.day > DaysInMonth(date.year, date.month)) {
+    return std::nullopt;
+  }
+  return date;
+}
+
+TypedValue ReadClockEntry(std::string_view typed) {
+  TypedValue entry{std::string(Trim(typed)), std::nullopt};
+  if (!entry.typed.empty()) entry.value = ParseClockTime(NarrowEntry(entry.typed));
+  return entry;
+}
+
+TypedValue ReadReadingEntry(std::string_view typed, ReadingConvention convention) {
+  TypedValue entry{std::string(Trim(typed)), std::nullopt};
+  if (!entry.typed.empty()) entry.value = ParseReading(NarrowEntry(entry.typed), convention);
+  return entry;
+}
+
+TypedValue ReadTiltEntry(std::string_view typed) {
+  TypedValue entry{std::string(Trim(typed)), std::nullopt};
+  if (!entry.typed.empty()) entry.value = ParseTilt(NarrowEntry(entry.typed));
+  return entry;
+}
+
+TypedValue ClockEntryOf(double seconds) {
+  std::string text = FormatClockTime(seconds, 6);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return {text, seconds};
+}
+
+std::string ReadingText(double degrees) {
+  std::string text = FormatDms(degrees, 2);
+  // "…15.50″" to "…15.5″", "…15.00″" to "…15″".
+  const std::string mark = "″";
+  std::string number = text.substr(0, text.size() - mark.size());
+  while (number.back() == '0' && number.find('.') != std::string::npos) number.pop_back();
+  if (number.back() == '.') number.pop_back();
+  return number + mark;
+}
+
+TypedValue ReadingEntryOf(double degrees) {
+  return {ReadingText(degrees), degrees};
 }
 
 std::string FormatDms(double degrees, int decimals) {
@@ -235,6 +369,11 @@ std::string FormatClockTime(double seconds, int decimals) {
 std::string FormatDate(const Date& date) {
   return PaddedInteger(date.year, 4) + '-' + PaddedInteger(date.month, 2) + '-' +
          PaddedInteger(date.day, 2);
+}
+
+std::string TypographicMinus(std::string text) {
+  if (text.size() > 1 && text.front() == '-') text.replace(0, 1, "\u2212");
+  return text;
 }
 
 DatedTime FormatDatedTime(const Date& date, double seconds, int decimals) {

@@ -21,9 +21,9 @@
 namespace azimira::fieldbook {
 
 // An entry as a Japanese input method may type it, with the full-width digits ０-９, signs
-// ＋ and － (and the minus sign −), point ．, colon ：, marks ＇ and ＂ and the ideographic
-// space in their ASCII forms; everything else as it is. For the readings and the station's
-// numbers, not for names and reasons.
+// ＋ and － (and the minus sign −), point ．, colon ：, slash ／, marks ＇ and ＂ and the
+// ideographic space in their ASCII forms; everything else as it is. For the readings and the
+// station's numbers, not for names and reasons.
 std::string NarrowEntry(std::string_view text);
 
 // Angle reading: "123 45 30", "123-45-30", "123°45′30″" (also ASCII ' and "), "123°45.5′",
@@ -34,6 +34,33 @@ std::optional<double> ParseAngle(std::string_view text);
 // Clock time reading: "10:23:45.25", "10 23 45.25", "10-23-45" or "10:23"; hours 0..23.
 // Returns seconds since midnight, or nothing.
 std::optional<double> ParseClockTime(std::string_view text);
+
+// Horizontal circle reading, degrees [0, 360): an angle as ParseAngle reads it without a
+// sign, except that one decimal number under ReadingConvention::DddMmSs is degrees, then two
+// digits of minutes and the seconds with their decimals ("208.2140" and "208.214" are
+// 208°21′40″, "208.21405" 208°21′40.5″, "208.2" 208°20′). Minutes and seconds below 60.
+std::optional<double> ParseReading(std::string_view text, ReadingConvention convention);
+
+// Tilt across the line of sight, arc seconds: a decimal number with an optional sign and an
+// optional second mark ("+12", "-8.5", "3″"), within ±kTiltLimitSeconds.
+std::optional<double> ParseTilt(std::string_view text);
+
+// Calendar date: year, month and day in that order, as "2026-03-10", "2026/3/10",
+// "2026.3.10", "2026 3 10" or "20260310"; a real date of the years 1 to 9999.
+std::optional<Date> ParseDate(std::string_view text);
+
+// The entries of a pointing as typed: the text kept as it is (without surrounding blanks),
+// the value read from its narrowed form (NarrowEntry), none when it cannot be read or is
+// empty.
+TypedValue ReadClockEntry(std::string_view typed);
+TypedValue ReadReadingEntry(std::string_view typed, ReadingConvention convention);
+TypedValue ReadTiltEntry(std::string_view typed);
+// A time or a reading given by value alone (a file of the first layout): its text as the
+// table shows it, hh:mm:ss with the decimals it carries and d°m′s″ to 0.01″ without
+// trailing zeros.
+TypedValue ClockEntryOf(double seconds);
+TypedValue ReadingEntryOf(double degrees);
+std::string ReadingText(double degrees);
 
 // d°m′s″ with the seconds to `decimals` places (trailing zeros kept), carrying 60″ over.
 // Negative angles carry a leading minus.
@@ -52,6 +79,10 @@ std::string FormatClockTime(double seconds, int decimals = 2);
 
 // YYYY-MM-DD.
 std::string FormatDate(const Date& date);
+
+// The text with a leading hyphen-minus, as the formats above write it, set as the minus sign
+// U+2212, for the window and the printed page; "-" alone (no value) stays.
+std::string TypographicMinus(std::string text);
 
 // A time on the clock of `date`, in seconds from its midnight (before it or a day or more after
 // it too), as the time of day on the date it falls on. Rounded to `decimals` places first, so a

@@ -9,17 +9,23 @@
 #include "records.h"
 #include "solar_position.h"
 #include "solar_semi_diameter.h"
+#include "station_quantities.h"
 #include "sun_query_clock.h"
 #include "time_argument.h"
 
 namespace azimira::fieldbook {
 
-void CheckFinite(const SunQuery& q) {
-  for (double v : {q.seconds, q.utcOffsetHours, q.latitude, q.longitude, q.height,
-                   q.dut1.value_or(0), q.pressure, q.temperature}) {
-    if (!std::isfinite(v)) throw std::invalid_argument("a value of the pointing is not finite");
+void CheckQuery(const SunQuery& q) {
+  if (!std::isfinite(q.seconds)) {
+    throw RefusedInput(Quantity::kClockTime, "the clock time is not a finite number");
   }
-  if (std::abs(q.latitude) > 90) throw std::invalid_argument("latitude beyond 90 degrees");
+  RequireWithinLimits(Quantity::kUtcOffset, q.utcOffsetHours);
+  RequireWithinLimits(Quantity::kLatitude, q.latitude);
+  RequireWithinLimits(Quantity::kLongitude, q.longitude);
+  RequireWithinLimits(Quantity::kHeight, q.height);
+  if (q.dut1) RequireWithinLimits(Quantity::kDut1, *q.dut1);
+  RequireWithinLimits(Quantity::kPressure, q.pressure);
+  RequireWithinLimits(Quantity::kTemperature, q.temperature);
 }
 
 SolarObservation OnClock(const SunQuery& q, double clockSeconds) {
@@ -42,14 +48,15 @@ namespace {
 class BuiltIn final : public SunEphemeris {
  public:
   SunPlace Sun(const SunQuery& q) const override {
-    CheckFinite(q);
+    CheckQuery(q);
     // The series takes Japan Standard Time: move the instant onto that clock.
     const SolarObservation o = OnClock(q, q.seconds + (9 - q.utcOffsetHours) * 3600);
     // Its day count adds a leap day every fourth year: the calendar's count only from
     // 1900-03-01 to 2100-02-28 (JST), as in the main window. Beyond, every place is a day off.
     if (!DayCountHolds(static_cast<int>(o.year), static_cast<int>(o.month),
                        static_cast<int>(o.day))) {
-      throw std::invalid_argument(
+      throw RefusedInput(
+          Quantity::kDate,
           "the built-in series takes dates from 1900-03-01 to 2100-02-28 (JST) only");
     }
     const SolarPosition sun = ComputeSolarPosition(o);

@@ -49,13 +49,20 @@ struct SunPlace {
 class SunEphemeris {
  public:
   virtual ~SunEphemeris() = default;
-  // Throws std::exception with a message for a query it cannot take.
+  // Throws RefusedInput (station_quantities.h), naming the quantity, for a query it cannot
+  // take, or another std::exception with a message.
   virtual SunPlace Sun(const SunQuery& query) const = 0;
   // A short English description recorded with the results.
   virtual std::string Name() const = 0;
 };
 
 // The magnetic declination and grid north.
+struct GridPlace {
+  double x = 0;                   // metres, north of the zone's origin
+  double y = 0;                   // metres, east of the zone's origin
+  double trueNorthDirection = 0;  // 真北方向角, degrees
+};
+
 struct DeclinationValue {
   double declination = 0;  // degrees, west positive
   bool outsideModelYears = false;
@@ -72,8 +79,18 @@ class Models {
   virtual std::string DeclinationName() const = 0;
   // Whether grid north can be computed in this build.
   virtual bool HasGrid() const = 0;
-  // 真北方向角 in degrees for zone 1..19; throws std::invalid_argument for another zone.
-  virtual double TrueNorthDirection(int zone, double latitude, double longitude) const = 0;
+  // The station's place in zone 1..19 and its 真北方向角. Throws RefusedInput for another zone
+  // or a station outside the zone's domain (quantity kZone), or a value out of its limits.
+  virtual GridPlace Grid(int zone, double latitude, double longitude) const = 0;
+  // The station's angular distance from zone 1..19's central meridian and the distance
+  // within which the zone gives grid north, degrees; nothing without grid north or for
+  // another zone.
+  struct ZoneDistance {
+    double distance = 0;
+    double domain = 0;
+  };
+  virtual std::optional<ZoneDistance> DistanceFromZone(int zone, double latitude,
+                                                       double longitude) const = 0;
 };
 
 // The built-in ephemeris of the main window: its series and its refraction, taken at

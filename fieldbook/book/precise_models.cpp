@@ -3,7 +3,6 @@
 // (ERFA), IGRF-14 and grid north in Japan's plane rectangular zones.
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
 #include "earth_orientation.h"
 #include "ephemeris.h"
@@ -38,7 +37,7 @@ OrientationTaken::Part PartOf(EarthOrientationPart part) {
 class Precise final : public SunEphemeris {
  public:
   SunPlace Sun(const SunQuery& q) const override {
-    CheckFinite(q);
+    CheckQuery(q);
     // On the query's own clock: the computation takes its UTC offset.
     PreciseConditions conditions;
     conditions.height = q.height;
@@ -72,9 +71,15 @@ class PreciseModels final : public Models {
   }
   std::string DeclinationName() const override { return "IGRF-14"; }
   bool HasGrid() const override { return true; }
-  double TrueNorthDirection(int zone, double latitude, double longitude) const override {
-    if (zone < 1 || zone > 19) throw std::invalid_argument("zone must be 1 to 19");
-    return ComputeGridPosition(zone, latitude, longitude).trueNorthDirection;
+  GridPlace Grid(int zone, double latitude, double longitude) const override {
+    const GridPosition p = ComputeGridPosition(zone, latitude, longitude);
+    return {p.x, p.y, p.trueNorthDirection};
+  }
+  std::optional<ZoneDistance> DistanceFromZone(int zone, double latitude,
+                                               double longitude) const override {
+    const std::optional<double> distance = DistanceFromZoneMeridian(zone, latitude, longitude);
+    if (!distance) return std::nullopt;
+    return ZoneDistance{*distance, kZoneDomainDegrees};
   }
 };
 

@@ -44,64 +44,105 @@ SunQuery QueryAt(const FieldBook& book, double trueSeconds) {
   return q;
 }
 
-// One pointing: the sun at its true time, the limb brought to the centre, the angle from the
-// sun to the reference and the reference's bearing. Not computed, with the error, when the
-// ephemeris refuses the time or the sun is too high for a limb correction.
+// One pointing: the sun at its true time, the limb and the tilt brought to the centre of a
+// level instrument, the angle from the sun to the target and the target's bearing. Not
+// reduced, with its status, while it is a draft or holds an unreadable entry, when the
+// ephemeris refuses it, or when the sun is too high for the corrections.
 PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
                                  const SunEphemeris& ephemeris) {
   PointingReduction r;
-  r.trueSeconds = p.clockSeconds + book.station.clockCorrection;
+  if (HasUnreadableEntry(p)) {
+    r.status = PointingStatus::Unreadable;
+    return r;
+  }
+  if (!IsComplete(p)) {
+    r.status = PointingStatus::Draft;
+    return r;
+  }
+  r.trueSeconds = *p.clock.value + book.station.clockCorrection;
   try {
     const SunPlace sun = ephemeris.Sun(QueryAt(book, r.trueSeconds));
     r.sunAzimuth = Wrap360(sun.azimuth);
     r.sunAltitude = sun.altitude;
     r.semiDiameter = sun.semiDiameter;
     r.orientation = sun.orientation;
+  } catch (const RefusedInput& refusal) {
+    r.status = PointingStatus::Refused;
+    r.refusedQuantity = refusal.quantity();
+    r.error = refusal.what();
+    return r;
   } catch (const std::exception& failure) {
+    r.status = PointingStatus::Refused;
     r.error = failure.what();
     return r;
   }
+  const double cosh = std::cos(r.sunAltitude * kDegree);
+  const bool tilted = p.tilt.value.has_value() && *p.tilt.value != 0;
+  if ((p.target != Target::Centre || tilted) && cosh < 1e-3) {
+    r.status = PointingStatus::NearZenith;
+    r.error = "the sun is too near the zenith for a limb or tilt correction";
+    return r;
+  }
   if (p.target != Target::Centre) {
-    const double cosh = std::cos(r.sunAltitude * kDegree);
-    if (cosh < 1e-3) {
-      r.error = "the sun is too near the zenith for a limb correction";
-      return r;
-    }
     // The left limb lies SD/cos h counter-clockwise of the centre, the right limb clockwise.
     const double correction = r.semiDiameter / cosh;
     r.limbCorrection = p.target == Target::LeftLimb ? correction : -correction;
   }
-  r.angle = Wrap360(p.referenceReading - (p.sunReading + r.limbCorrection));
+  if (tilted) {
+    // A trunnion axis whose right end stands high by i turns the line of sight, raised to
+    // the altitude h, counter-clockwise by i·tan h: the circle reads that much too much.
+    r.tiltCorrection = -(*p.tilt.value / 3600) * std::tan(r.sunAltitude * kDegree);
+  }
+  r.angle = Wrap360(*p.reference.value - (*p.sun.value + r.limbCorrection + r.tiltCorrection));
   r.bearing = Wrap360(r.sunAzimuth + r.angle);
+  r.status = PointingStatus::Reduced;
   r.computed = true;
   return r;
 }
 
-// The set of accepted pointings: its circular mean, each one's deviation from it and mark
-// against the tolerance, the spread and the sample standard deviation.
+// The median of the values, which are not empty.
+double Median(std::vector<double> values) {
+  const size_t middle = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(middle), values.end());
+  const double upper = values[middle];
+  if (values.size() % 2 == 1) return upper;
+  const double lower =
+      *std::max_element(values.begin(), values.begin() + static_cast<long>(middle));
+  return (lower + upper) / 2;
+}
+
+// The set of accepted pointings: its circular mean and median, each one's deviation from
+// both, the mark of those further than the tolerance from the median (which one blunder
+// cannot move, where it pulls the mean), the spread and the sample standard deviation.
 void SummariseSet(const std::vector<int>& accepted, double toleranceSeconds, Reduction& out) {
   out.meanBearing = CircularMean(accepted, [&](int i) { return out.pointings[i].bearing; });
-  double low = 0, high = 0, squares = 0;
-  bool first = true;
+  std::vector<double> deviations;
+  deviations.reserve(accepted.size());
+  double squares = 0;
   for (int i : accepted) {
     PointingReduction& r = out.pointings[i];
     r.deviationSeconds = Wrap180(r.bearing - out.meanBearing) * 3600;
     squares += r.deviationSeconds * r.deviationSeconds;
-    low = first ? r.deviationSeconds : std::min(low, r.deviationSeconds);
-    high = first ? r.deviationSeconds : std::max(high, r.deviationSeconds);
-    first = false;
-    // A hair of slack so that a deviation equal to the tolerance on paper is inside.
-    r.outsideTolerance = std::abs(r.deviationSeconds) > toleranceSeconds + 1e-6;
-    if (r.outsideTolerance) ++out.outsideTolerance;
+    deviations.push_back(r.deviationSeconds);
   }
-  out.spreadSeconds = high - low;
+  const auto [low, high] = std::minmax_element(deviations.begin(), deviations.end());
+  out.spreadSeconds = *high - *low;
   if (accepted.size() > 1) {
     out.standardDeviationSeconds = std::sqrt(squares / static_cast<double>(accepted.size() - 1));
   }
-  out.withinTolerance = out.outsideTolerance == 0;
+  const double median = Median(deviations);
+  out.medianBearing = Wrap360(out.meanBearing + median / 3600);
+  for (int i : accepted) {
+    PointingReduction& r = out.pointings[i];
+    r.medianDeviationSeconds = r.deviationSeconds - median;
+    // A hair of slack so that a deviation equal to the tolerance on paper is inside.
+    r.outsideTolerance = std::abs(r.medianDeviationSeconds) > toleranceSeconds + 1e-6;
+    if (r.outsideTolerance) ++out.outsideTolerance;
+  }
 }
 
-// Face pairs: an accepted pointing followed by an accepted one on the other face.
+// Face pairs: an accepted pointing followed by an accepted one on the other face; and the
+// spread of their means.
 void PairFaces(const FieldBook& book, const std::vector<int>& accepted, Reduction& out) {
   auto bearing = [&](int i) { return out.pointings[i].bearing; };
   int pending = -1;
@@ -115,6 +156,69 @@ void PairFaces(const FieldBook& book, const std::vector<int>& accepted, Reductio
       pending = i;
     }
   }
+  if (out.pairs.size() < 2) return;
+  double low = 0, high = 0;
+  for (size_t k = 0; k < out.pairs.size(); ++k) {
+    const double d = Wrap180(out.pairs[k].meanBearing - out.meanBearing) * 3600;
+    low = k == 0 ? d : std::min(low, d);
+    high = k == 0 ? d : std::max(high, d);
+  }
+  out.pairSpreadSeconds = high - low;
+}
+
+// The checks of the set, in the order they are named; each failing one is recorded.
+void CheckSet(const FieldBook& book, const std::vector<int>& accepted, Reduction& out) {
+  const double tolerance = book.toleranceSeconds;
+  std::vector<int> notReduced;
+  for (size_t i = 0; i < book.pointings.size(); ++i) {
+    const PointingStatus status = out.pointings[i].status;
+    if (book.pointings[i].excluded) continue;
+    if (status == PointingStatus::Draft) ++out.drafts;
+    if (status != PointingStatus::Reduced && status != PointingStatus::Draft) {
+      notReduced.push_back(static_cast<int>(i));
+    }
+  }
+  if (!accepted.empty()) {
+    FailedCheck marked;
+    marked.pointings = MarkedPointings(out);
+    if (!marked.pointings.empty()) out.failedChecks.push_back(marked);
+    if (out.pairs.size() >= 2 && out.pairSpreadSeconds > tolerance + 1e-6) {
+      FailedCheck spread;
+      spread.kind = CheckKind::PairSpread;
+      spread.value = out.pairSpreadSeconds;
+      spread.limit = tolerance;
+      out.failedChecks.push_back(spread);
+    }
+    if (out.faceLeft != out.faceRight) {
+      FailedCheck faces;
+      faces.kind = CheckKind::UnequalFaces;
+      faces.faceLeft = out.faceLeft;
+      faces.faceRight = out.faceRight;
+      out.failedChecks.push_back(faces);
+    }
+    if (out.pairs.size() < 2) {
+      FailedCheck few;
+      few.kind = CheckKind::TooFewPairs;
+      few.value = static_cast<double>(out.pairs.size());
+      few.limit = 2;
+      out.failedChecks.push_back(few);
+    }
+    FailedCheck order;
+    order.kind = CheckKind::TimesOutOfOrder;
+    for (size_t k = 1; k < accepted.size(); ++k) {
+      if (out.pointings[accepted[k]].trueSeconds <= out.pointings[accepted[k - 1]].trueSeconds) {
+        order.pointings.push_back(accepted[k]);
+      }
+    }
+    if (!order.pointings.empty()) out.failedChecks.push_back(order);
+  }
+  if (!notReduced.empty()) {
+    FailedCheck failed;
+    failed.kind = CheckKind::NotReduced;
+    failed.pointings = std::move(notReduced);
+    out.failedChecks.push_back(failed);
+  }
+  out.withinTolerance = !accepted.empty() && out.failedChecks.empty();
 }
 
 // The Earth orientation of the set: the precise sun's at the first accepted pointing, with its
@@ -138,9 +242,18 @@ void AddEarthOrientation(const std::vector<int>& accepted, Reduction& out) {
 void AddGridBearing(const Station& st, const Models& models, Reduction& out) {
   if (st.zone == 0) return;
   try {
-    out.trueNorthDirection = models.TrueNorthDirection(st.zone, st.latitude, st.longitude);
+    const GridPlace place = models.Grid(st.zone, st.latitude, st.longitude);
+    out.gridX = place.x;
+    out.gridY = place.y;
+    out.trueNorthDirection = place.trueNorthDirection;
     out.gridBearing = Wrap360(out.meanBearing + out.trueNorthDirection);
     out.hasGrid = true;
+  } catch (const RefusedInput& refusal) {
+    out.gridRefusedQuantity = refusal.quantity();
+    out.gridError = refusal.what();
+    if (refusal.quantity() == Quantity::kZone) {
+      out.zoneDistance = models.DistanceFromZone(st.zone, st.latitude, st.longitude);
+    }
   } catch (const std::exception& failure) {
     out.gridError = failure.what();
   }
@@ -182,9 +295,14 @@ Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Mod
     }
   }
   out.accepted = static_cast<int>(accepted.size());
-  if (accepted.empty()) return out;
+  for (int i : accepted) ++(book.pointings[i].face == Face::Left ? out.faceLeft : out.faceRight);
+  if (accepted.empty()) {
+    CheckSet(book, accepted, out);
+    return out;
+  }
   SummariseSet(accepted, book.toleranceSeconds, out);
   PairFaces(book, accepted, out);
+  CheckSet(book, accepted, out);
   AddEarthOrientation(accepted, out);
   AddGridBearing(book.station, models, out);
   // The declination changes by far less than a second of arc over a set: it is taken at the
@@ -195,6 +313,14 @@ Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Mod
 
 Reduction Reduce(const FieldBook& book) {
   return Reduce(book, ChooseEphemeris(book.ephemeris), BuildModels());
+}
+
+std::vector<int> MarkedPointings(const Reduction& reduction) {
+  std::vector<int> marked;
+  for (size_t i = 0; i < reduction.pointings.size(); ++i) {
+    if (reduction.pointings[i].outsideTolerance) marked.push_back(static_cast<int>(i));
+  }
+  return marked;
 }
 
 }  // namespace azimira::fieldbook

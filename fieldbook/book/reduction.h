@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The reduction of a field book: each pointing's true bearing of the reference, and the set's
-// mean with its spread, face pairs, grid bearing and magnetic bearing.
+// The reduction of a field book: each pointing's true bearing of the target, and the set's
+// mean with its spread, face pairs (対回), the checks a set must pass, grid bearing and
+// magnetic bearing.
 #pragma once
 
 #include <optional>
@@ -9,47 +10,93 @@
 
 #include "book.h"
 #include "ephemeris.h"
+#include "station_quantities.h"
 
 namespace azimira::fieldbook {
 
+// What became of a pointing.
+enum class PointingStatus {
+  Reduced,     // its bearing is computed
+  Draft,       // its time or a reading is not typed yet
+  Unreadable,  // an entry was typed but cannot be read
+  Refused,     // the ephemeris refused its instant or the station (refusedQuantity)
+  NearZenith,  // the sun stood too near the zenith for a limb or tilt correction
+};
+
 // The reduction of one pointing, degrees unless named otherwise.
 struct PointingReduction {
-  bool computed = false;  // false when the sun could not be computed (see error)
+  PointingStatus status = PointingStatus::Draft;
+  bool computed = false;  // status == Reduced
+  // For Refused: the quantity refused, nothing when the computation itself failed; and the
+  // ephemeris' message, English.
+  std::optional<Quantity> refusedQuantity;
   std::string error;
   double trueSeconds = 0;  // the clock time plus the clock correction
   double sunAzimuth = 0;   // at the true time, [0, 360)
-  double sunAltitude = 0;
+  double sunAltitude = 0;  // apparent, as the telescope is pointed
   double semiDiameter = 0;
-  double limbCorrection = 0;    // added to the sun reading to bring it to the centre
-  double angle = 0;             // sun to reference clockwise: reference - corrected sun, [0, 360)
-  double bearing = 0;           // the reference's true bearing, [0, 360)
-  double deviationSeconds = 0;  // bearing - set mean, arc seconds (accepted pointings)
-  bool outsideTolerance = false;
-  int pair = -1;                                // index into Reduction::pairs, -1 when unpaired
+  double limbCorrection = 0;          // added to the sun reading to bring it to the centre
+  double tiltCorrection = 0;          // added to the sun reading for the tilt: -tilt × tan h
+  double angle = 0;                   // sun to target clockwise: target - corrected sun, [0, 360)
+  double bearing = 0;                 // the target's true bearing, [0, 360)
+  double deviationSeconds = 0;        // bearing - set mean, arc seconds (accepted pointings)
+  double medianDeviationSeconds = 0;  // bearing - set median, arc seconds (accepted)
+  bool outsideTolerance = false;      // further than the tolerance from the median
+  int pair = -1;                      // index into Reduction::pairs, -1 when unpaired
   std::optional<OrientationTaken> orientation;  // the precise sun's Earth orientation
 };
 
-// A face-left and a face-right pointing taken one after the other, and their mean.
+// A face pair (対回): an accepted pointing and the next accepted one on the other face, and
+// their mean.
 struct FacePair {
   int first = 0;
   int second = 0;
   double meanBearing = 0;
 };
 
+// A check the set fails; the verdict is 許容範囲内 only when it fails none.
+enum class CheckKind {
+  OutsideTolerance,  // pointings further than the tolerance from the median (marked ✕)
+  PairSpread,        // the 対回較差 exceeds the tolerance
+  UnequalFaces,      // unequal numbers of face left and face right: collimation stays
+  TooFewPairs,       // fewer than two 対回
+  TimesOutOfOrder,   // a pointing's true time is not after the one before it
+  NotReduced,        // pointings not excluded that could not be reduced (not drafts)
+};
+
+struct FailedCheck {
+  CheckKind kind = CheckKind::OutsideTolerance;
+  std::vector<int> pointings;  // the pointings concerned, for the kinds that have them
+  double value = 0;            // PairSpread: the 対回較差, arc seconds; TooFewPairs: the pairs
+  double limit = 0;            // PairSpread: the tolerance, arc seconds; TooFewPairs: 2
+  int faceLeft = 0;            // UnequalFaces
+  int faceRight = 0;
+};
+
 struct Reduction {
   std::vector<PointingReduction> pointings;
   std::vector<FacePair> pairs;
-  int accepted = 0;                     // pointings not excluded and computed
+  int accepted = 0;  // pointings not excluded and reduced
+  int drafts = 0;    // pointings not yet complete (and not excluded)
+  int faceLeft = 0;  // of the accepted pointings
+  int faceRight = 0;
   double meanBearing = 0;               // circular mean of the accepted pointings, [0, 360)
+  double medianBearing = 0;             // their median, [0, 360)
   double standardDeviationSeconds = 0;  // sample standard deviation about the mean, arc seconds
   double spreadSeconds = 0;             // 較差: largest minus smallest deviation, arc seconds
-  int outsideTolerance = 0;      // accepted pointings further than the tolerance from the mean
-  bool withinTolerance = false;  // at least one accepted pointing and none outside
-  // Grid north, with a zone.
+  double pairSpreadSeconds = 0;  // 対回較差: largest minus smallest pair mean, arc seconds
+  int outsideTolerance = 0;      // accepted pointings marked ✕
+  std::vector<FailedCheck> failedChecks;
+  bool withinTolerance = false;  // the verdict: an accepted pointing and no check failed
+  // Grid north, with a zone: the station's place and the grid bearing, or the refusal.
   bool hasGrid = false;
-  std::string gridError;
+  std::string gridError;                        // English; empty with hasGrid or without a zone
+  std::optional<Quantity> gridRefusedQuantity;  // kZone: outside the zone's domain
+  std::optional<Models::ZoneDistance> zoneDistance;  // with gridRefusedQuantity kZone
+  double gridX = 0;                                  // metres
+  double gridY = 0;
   double trueNorthDirection = 0;  // 真北方向角, degrees
-  double gridBearing = 0;         // 方向角 of the reference, [0, 360)
+  double gridBearing = 0;         // 方向角 of the target, [0, 360)
   // Magnetic north, always.
   bool hasDeclination = false;
   double declination = 0;  // west positive
@@ -70,10 +117,13 @@ struct Reduction {
 };
 
 // Reduces the book with the given ephemeris and models. Never throws for a book's values: a
-// pointing the ephemeris rejects is reported in its error and left out of the set.
+// pointing the ephemeris rejects is reported with its status and left out of the set.
 Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Models& models);
 
 // Reduces with the ephemeris the book names and the models of this build.
 Reduction Reduce(const FieldBook& book);
+
+// The pointings the reduction marks ✕ (accepted and outside the tolerance), in order.
+std::vector<int> MarkedPointings(const Reduction& reduction);
 
 }  // namespace azimira::fieldbook

@@ -8,8 +8,9 @@
 
 namespace azimira::fieldbook {
 
-// Throws std::invalid_argument for a value that is not finite or a latitude beyond 90°.
-void CheckFinite(const SunQuery& query);
+// Throws RefusedInput, naming the quantity, for a value of the query beyond the station
+// table's limits or not finite; the clock time need only be finite.
+void CheckQuery(const SunQuery& query);
 
 // The query's date and place with a clock time of clockSeconds after midnight of that date;
 // whole days beyond it move the date. No reference angle.

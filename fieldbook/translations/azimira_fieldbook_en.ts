@@ -30,22 +30,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reference</source>
+        <source>Target point</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>BookFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 is not a field book: the file is too large.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is damaged: it is not complete JSON (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -61,15 +53,344 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>not all was written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cannot write to standard output: %1</source>
+        <source>Cannot open %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program reading it has stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookTexts</name>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DUT1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock correction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plane zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° to %2°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 hPa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read as a value; it is taken within %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the target reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the sun reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draft, not computed: %1 not typed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clock time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>target reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sun reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1. Correct the entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun is too near the zenith for a limb or tilt correction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun&apos;s place could not be computed for these values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The built-in ephemeris takes dates from 1900-03-01 to 2100-02-28 (JST).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The date is outside the time scales of the precise ephemeris.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The true time is not a valid UTC time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is outside %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The station lies %1° from the central meridian of zone %2; grid north is given within %3° of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid north is not available in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not complete JSON (line %1, column %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not complete JSON (a number too large for the program)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pointing %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is out of its range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is none of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a date YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a time hh:mm:ss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value is not what the layout allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system refused to read it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder or the file is read-only, or you may not write there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system refused to write it (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✕ No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pair spread %1″ &gt; %2″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>face left %1, face right %2: unequal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face pair(s), fewer than 2</source>
+        <translation>
+            <numerusform>%n face pair, fewer than 2</numerusform>
+            <numerusform>%n face pairs, fewer than 2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>time before the pointing above: No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not computed: No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Within tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observe again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ddd.mmss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d m s or decimal degrees</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -93,10 +414,6 @@
     </message>
     <message>
         <source>Calculation book of true north determination</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>page %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -129,10 +446,6 @@
     </message>
     <message>
         <source>Plane zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -184,14 +497,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ref. reading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sun reading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sun azimuth</source>
         <translation type="unfinished"></translation>
     </message>
@@ -205,10 +510,6 @@
     </message>
     <message>
         <source>True bearing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dev.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -244,38 +545,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>True bearing of the reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Standard deviation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spread (max − min)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>all within ±%1 of the mean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pointing(s) outside ±%1 of the mean (marked ✕)</source>
-        <translation>
-            <numerusform>%n pointing outside ±%1 of the mean (marked ✕)</numerusform>
-            <numerusform>%n pointings outside ±%1 of the mean (marked ✕)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Face pair means</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -327,10 +601,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>azimira-fieldbook %1, printed %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The calculation book could not be drawn.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -368,6 +638,153 @@
     </message>
     <message>
         <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation book of true north determination (continued)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>page %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>printed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X %1 m, Y %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ddd.mmss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d m s / deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semi-
+diameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun to
+target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt
+corr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings and times as typed. ✕: further than ±%1 from the median of the accepted pointings. From mean: the deviation from their mean.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n draft(s) not computed)</source>
+        <translation>
+            <numerusform> (%n draft not computed)</numerusform>
+            <numerusform> (%n drafts not computed)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>True bearing of the target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean (not accepted)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread of all pointings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>none (%n face pair(s))</source>
+        <translation>
+            <numerusform>none (%n face pair)</numerusform>
+            <numerusform>none (%n face pairs)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -529,14 +946,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The sun could not be computed: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1″ from the mean: outside the tolerance of %2″</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -550,14 +959,6 @@
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference reading</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sun reading</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -578,10 +979,6 @@
     </message>
     <message>
         <source>Limb corr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sun→ref. angle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -607,6 +1004,63 @@
     <message>
         <source>Accept pointing %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proposed: the other face&apos;s reading + 180°. Type the reading, or Enter to take this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 from the median: outside the tolerance of %2″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings as %1; the convention is a station setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ddd.mmss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>d m s / deg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt (″)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt corr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun→target angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change the reading convention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Exclude %n marked pointing(s)</source>
+        <translation>
+            <numerusform>Exclude %n marked pointing</numerusform>
+            <numerusform>Exclude %n marked pointings</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -707,10 +1161,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>fieldbook.azfb.json</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Export &amp;CSV...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -783,11 +1233,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>azimira-fieldbook %1
-The field book: sun observations reduced to the true bearing of a reference point.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation type="unfinished"></translation>
     </message>
@@ -829,10 +1274,6 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reference point</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -884,42 +1325,11 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>That value cannot be read; the station is unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pointing %1, %2: &quot;%3&quot; cannot be read; the pointing is unchanged.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pointings accepted: %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;b&gt;True bearing of the reference: %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Standard deviation: %1″</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spread (max − min): %1″</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All within ±%1″ of the mean</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pointing(s) outside ±%1″ of the mean</source>
-        <translation>
-            <numerusform>%n pointing outside ±%1″ of the mean</numerusform>
-            <numerusform>%n pointings outside ±%1″ of the mean</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pair %1 (No. %2, %3): %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -928,10 +1338,6 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
     <message>
         <source>Grid bearing: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grid north is not available in this build.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1032,23 +1438,23 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
     <message numerus="yes">
         <source>%n pointing(s) past the table&apos;s observed days: UT1 and the pole predicted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pointing past the table&apos;s observed days: UT1 and the pole predicted</numerusform>
+            <numerusform>%n pointings past the table&apos;s observed days: UT1 and the pole predicted</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pointing(s) outside the Earth orientation table: DUT1 0, no polar motion</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pointing outside the Earth orientation table: DUT1 0, no polar motion</numerusform>
+            <numerusform>%n pointings outside the Earth orientation table: DUT1 0, no polar motion</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pointing(s) in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pointing in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</numerusform>
+            <numerusform>%n pointings in a dubious year: ERFA&apos;s leap seconds are not sure of UTC then</numerusform>
         </translation>
     </message>
     <message>
@@ -1092,6 +1498,176 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <source>Observation &amp;plan</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointing %1, %2: &quot;%3&quot; cannot be read; type %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exclude the &amp;marked pointings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1
+The field book: sun observations reduced to the true bearing of a target point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Above mean sea level, as surveyors give it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year, month, day: 2026-03-10, 2026/3/10 or 20260310</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each pointing from the median, and the spread of the face pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance: &quot;%1&quot; is not 0 to 3600″.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date: &quot;%1&quot; is not a date; type year, month and day (2026-03-10).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n draft(s) not computed)</source>
+        <translation>
+            <numerusform> (%n draft not computed)</numerusform>
+            <numerusform> (%n drafts not computed)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True bearing of the target: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean, not accepted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread of all pointings: %1″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair spread: %1″</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X %1 m, Y %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid north: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>outside the tolerance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marked pointing(s) excluded; Undo takes them back.</source>
+        <translation>
+            <numerusform>%n marked pointing excluded; Undo takes it back.</numerusform>
+            <numerusform>%n marked pointings excluded; Undo takes them back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The field book %1 was not saved when the program last ended (copy of %2, %n pointing(s)). Restore it, or discard it?</source>
+        <translation>
+            <numerusform>The field book %1 was not saved when the program last ended (copy of %2, %n pointing). Restore it, or discard it?</numerusform>
+            <numerusform>The field book %1 was not saved when the program last ended (copy of %2, %n pointings). Restore it, or discard it?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restored the unsaved field book; save it to keep it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::PlanView</name>
@@ -1125,66 +1701,7 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
 </context>
 <context>
-    <name>azimira::fieldbook::ReductionError</name>
-    <message>
-        <source>the built-in series takes dates from 1900-03-01 to 2100-02-28 (JST) only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the sun is too near the zenith for a limb correction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>a value of the pointing is not finite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>latitude beyond 90 degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>latitude is not -90 to 90 degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>height is not -1000 to 10000 metres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>DUT1 (UT1 - UTC) is not -1 to 1 seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pressure is not 0 to 1200 hPa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>temperature is not -90 to 70 degrees Celsius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the date is outside the time scales</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the clock time is not a valid UTC time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>second 60 is only valid in a UTC leap second</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the sun&apos;s place could not be computed for these values</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>main</name>
-    <message>
-        <source>The field book: sun observations reduced to the true bearing of a reference point.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>A field book (.azfb.json).</source>
         <translation type="unfinished"></translation>
@@ -1223,6 +1740,10 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
     <message>
         <source>Write the observation plan of FILE&apos;s station and date as a one-page PDF (&quot;-&quot;: to standard output).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The field book: sun observations reduced to the true bearing of a target point.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

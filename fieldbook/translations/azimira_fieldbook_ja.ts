@@ -32,23 +32,15 @@
 %1</translation>
     </message>
     <message>
-        <source>Reference</source>
-        <translation>基準点</translation>
+        <source>Target point</source>
+        <translation>目標点</translation>
     </message>
 </context>
 <context>
     <name>BookFile</name>
     <message>
-        <source>Cannot open %1: %2</source>
-        <translation>%1 を開けません: %2</translation>
-    </message>
-    <message>
         <source>%1 is not a field book: the file is too large.</source>
         <translation>%1 は観測簿ではありません（ファイルが大きすぎます）。</translation>
-    </message>
-    <message>
-        <source>%1 is damaged: it is not complete JSON (%2).</source>
-        <translation>%1 は壊れています。JSON として完全ではありません（%2）。</translation>
     </message>
     <message>
         <source>%1 is not a field book of this program.</source>
@@ -63,16 +55,343 @@
         <translation>%1 は壊れています: %2。</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
-    </message>
-    <message>
         <source>not all was written</source>
         <translation>一部しか書き込めませんでした</translation>
     </message>
     <message>
-        <source>Cannot write to standard output: %1</source>
-        <translation>標準出力に書き込めません: %1</translation>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 に書き込めません: %2。</translation>
+    </message>
+    <message>
+        <source>the program reading it has stopped</source>
+        <translation>読み取る側のプログラムが終了しました</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>it is closed</source>
+        <translation>閉じられています</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1.</source>
+        <translation>標準出力に書き込めません: %1。</translation>
+    </message>
+</context>
+<context>
+    <name>BookTexts</name>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>緯度</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>経度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>標高</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>気温</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>気圧</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>湿度</translation>
+    </message>
+    <message>
+        <source>DUT1</source>
+        <translation>DUT1</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <translation>UTC との時差</translation>
+    </message>
+    <message>
+        <source>Clock correction</source>
+        <translation>時計補正</translation>
+    </message>
+    <message>
+        <source>Plane zone</source>
+        <translation>平面直角座標系</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>観測日</translation>
+    </message>
+    <message>
+        <source>Clock time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>%1° to %2°</source>
+        <translation>%1°〜%2°</translation>
+    </message>
+    <message>
+        <source>%1 to %2 m</source>
+        <translation>%1〜%2 m</translation>
+    </message>
+    <message>
+        <source>%1 to %2 °C</source>
+        <translation>%1〜%2 °C</translation>
+    </message>
+    <message>
+        <source>%1 to %2 hPa</source>
+        <translation>%1〜%2 hPa</translation>
+    </message>
+    <message>
+        <source>%1 to %2 s</source>
+        <translation>%1〜%2 秒</translation>
+    </message>
+    <message>
+        <source>%1 to %2 h</source>
+        <translation>%1〜%2 時間</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1〜%2</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; cannot be read as a value; it is taken within %3.</source>
+        <translation>%1:「%2」は数値として読めません。%3 の範囲で入力してください。</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3.</source>
+        <translation>%1: %2 は %3 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>the clock time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>the target reading</source>
+        <translation>目標点読定</translation>
+    </message>
+    <message>
+        <source>the sun reading</source>
+        <translation>太陽読定</translation>
+    </message>
+    <message>
+        <source>Draft, not computed: %1 not typed yet.</source>
+        <translation>下書き（計算しません）: %1 が未入力です。</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1「%2」</translation>
+    </message>
+    <message>
+        <source>clock time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>target reading</source>
+        <translation>目標点読定</translation>
+    </message>
+    <message>
+        <source>sun reading</source>
+        <translation>太陽読定</translation>
+    </message>
+    <message>
+        <source>tilt</source>
+        <translation>傾斜</translation>
+    </message>
+    <message>
+        <source>Cannot be read: %1. Correct the entry.</source>
+        <translation>読めません: %1。入力を直してください。</translation>
+    </message>
+    <message>
+        <source>The sun is too near the zenith for a limb or tilt correction.</source>
+        <translation>太陽が天頂に近すぎて、周縁補正・傾斜補正ができません。</translation>
+    </message>
+    <message>
+        <source>The sun&apos;s place could not be computed for these values.</source>
+        <translation>この値では太陽の位置を計算できません。</translation>
+    </message>
+    <message>
+        <source>The built-in ephemeris takes dates from 1900-03-01 to 2100-02-28 (JST).</source>
+        <translation>内蔵の暦で扱える日付は 1900-03-01 から 2100-02-28（日本標準時）までです。</translation>
+    </message>
+    <message>
+        <source>The date is outside the time scales of the precise ephemeris.</source>
+        <translation>観測日が精密暦の時刻系で扱える範囲の外です。</translation>
+    </message>
+    <message>
+        <source>The true time is not a valid UTC time.</source>
+        <translation>真時刻が UTC の時刻として正しくありません（閏秒でない 60 秒など）。</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2.</source>
+        <translation>%1が %2 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>The station lies %1° from the central meridian of zone %2; grid north is given within %3° of it.</source>
+        <translation>観測点は第%2系の中央子午線から %1° 離れています。座標北は中央子午線から %3° 以内で求めます。</translation>
+    </message>
+    <message>
+        <source>Grid north is not available in this build.</source>
+        <translation>この版では座標北を計算できません。</translation>
+    </message>
+    <message>
+        <source>it is not complete JSON (line %1, column %2)</source>
+        <translation>JSON として完全ではありません（%1 行 %2 文字目）</translation>
+    </message>
+    <message>
+        <source>it is not complete JSON (a number too large for the program)</source>
+        <translation>JSON として読めません（プログラムで扱えない大きな数があります）</translation>
+    </message>
+    <message>
+        <source>pointing %1: </source>
+        <translation>観測 %1: </translation>
+    </message>
+    <message>
+        <source>station: </source>
+        <translation>観測点: </translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 が数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is out of its range</source>
+        <translation>%1 が範囲外です</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 が整数ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 が文字列ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 が true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 がオブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 がリストではありません</translation>
+    </message>
+    <message>
+        <source>%1 is none of %2</source>
+        <translation>%1 が %2 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a date YYYY-MM-DD</source>
+        <translation>%1 が YYYY-MM-DD の日付ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a time hh:mm:ss</source>
+        <translation>%1 が hh:mm:ss の時刻ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>a value is not what the layout allows</source>
+        <translation>形式に合わない値があります</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>you may not read it</source>
+        <translation>読む権限がありません</translation>
+    </message>
+    <message>
+        <source>the system refused to read it (%1)</source>
+        <translation>読み込みに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>フォルダー %1 がありません</translation>
+    </message>
+    <message>
+        <source>the folder or the file is read-only, or you may not write there</source>
+        <translation>フォルダーかファイルが読み取り専用か、書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the system refused to write it (%1)</source>
+        <translation>書き込みに失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>✕ No. %1</source>
+        <translation>✕ No. %1</translation>
+    </message>
+    <message>
+        <source>pair spread %1″ &gt; %2″</source>
+        <translation>対回較差 %1″ &gt; %2″</translation>
+    </message>
+    <message>
+        <source>face left %1, face right %2: unequal</source>
+        <translation>正 %1・反 %2（正反の数が違います）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n face pair(s), fewer than 2</source>
+        <translation>
+            <numerusform>対回 %n（2 対回に足りません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>time before the pointing above: No. %1</source>
+        <translation>時刻が前の観測より前: No. %1</translation>
+    </message>
+    <message>
+        <source>not computed: No. %1</source>
+        <translation>計算できない観測: No. %1</translation>
+    </message>
+    <message>
+        <source>Within tolerance</source>
+        <translation>許容範囲内</translation>
+    </message>
+    <message>
+        <source>Observe again</source>
+        <translation>要再観測</translation>
+    </message>
+    <message>
+        <source>ddd.mmss</source>
+        <translation>度.分秒</translation>
+    </message>
+    <message>
+        <source>d m s or decimal degrees</source>
+        <translation>度 分 秒・10進の度</translation>
     </message>
 </context>
 <context>
@@ -96,10 +415,6 @@
     <message>
         <source>Calculation book of true north determination</source>
         <translation>真北測定計算簿</translation>
-    </message>
-    <message>
-        <source>page %1 of %2</source>
-        <translation>%1 / %2 頁</translation>
     </message>
     <message>
         <source>zone %1 (JGD2011)</source>
@@ -132,10 +447,6 @@
     <message>
         <source>Plane zone</source>
         <translation>平面直角座標系</translation>
-    </message>
-    <message>
-        <source>Reference</source>
-        <translation>基準点</translation>
     </message>
     <message>
         <source>Date</source>
@@ -186,14 +497,6 @@
         <translation>視準</translation>
     </message>
     <message>
-        <source>Ref. reading</source>
-        <translation>基準点読定</translation>
-    </message>
-    <message>
-        <source>Sun reading</source>
-        <translation>太陽読定</translation>
-    </message>
-    <message>
         <source>Sun azimuth</source>
         <translation>太陽方位角</translation>
     </message>
@@ -208,10 +511,6 @@
     <message>
         <source>True bearing</source>
         <translation>真方位角</translation>
-    </message>
-    <message>
-        <source>Dev.</source>
-        <translation>偏差</translation>
     </message>
     <message>
         <source>error</source>
@@ -246,38 +545,12 @@
         <translation>%2 中 %1</translation>
     </message>
     <message>
-        <source>True bearing of the reference</source>
-        <translation>基準点の真方位角</translation>
-    </message>
-    <message>
         <source>Standard deviation</source>
         <translation>標準偏差</translation>
     </message>
     <message>
-        <source>Spread (max − min)</source>
-        <translation>較差（最大 − 最小）</translation>
-    </message>
-    <message>
         <source>Verdict</source>
         <translation>判定</translation>
-    </message>
-    <message>
-        <source>all within ±%1 of the mean</source>
-        <translation>すべて平均の ±%1 以内（許容範囲内）</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pointing(s) outside ±%1 of the mean (marked ✕)</source>
-        <translation>
-            <numerusform>平均の ±%1 を超える観測が %n 個（✕印）: 許容範囲外</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Face pair means</source>
-        <translation>正反の平均</translation>
     </message>
     <message>
         <source>True north direction</source>
@@ -328,10 +601,6 @@
         <translation>、座標: 平面直角座標系 第%1系</translation>
     </message>
     <message>
-        <source>azimira-fieldbook %1, printed %2</source>
-        <translation>azimira-fieldbook %1、作成 %2</translation>
-    </message>
-    <message>
         <source>The calculation book could not be drawn.</source>
         <translation>計算簿を描けませんでした。</translation>
     </message>
@@ -370,6 +639,155 @@
     <message>
         <source>UTC%1 h, correction %2 s, DUT1 from the table</source>
         <translation>UTC%1 時間、補正 %2 秒、DUT1 は表から</translation>
+    </message>
+    <message>
+        <source>Calculation book of true north determination (continued)</source>
+        <translation>真北測定計算簿（続き）</translation>
+    </message>
+    <message>
+        <source>page %1 / %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>printed %1</source>
+        <translation>印刷 %1</translation>
+    </message>
+    <message>
+        <source>X %1 m, Y %2 m</source>
+        <translation>X = %1 m、Y = %2 m</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>座標</translation>
+    </message>
+    <message>
+        <source>Target point</source>
+        <translation>目標点</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>読定</translation>
+    </message>
+    <message>
+        <source>Calculated by</source>
+        <translation>計算者</translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation>点検者</translation>
+    </message>
+    <message>
+        <source>signature</source>
+        <translation>署名・印</translation>
+    </message>
+    <message>
+        <source>ddd.mmss</source>
+        <translation>度.分秒</translation>
+    </message>
+    <message>
+        <source>d m s / deg</source>
+        <translation>度 分 秒</translation>
+    </message>
+    <message>
+        <source>True time</source>
+        <translation>真時刻</translation>
+    </message>
+    <message>
+        <source>Target reading
+(%1)</source>
+        <translation>目標点読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Sun reading
+(%1)</source>
+        <translation>太陽読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Semi-
+diameter</source>
+        <translation>視半径</translation>
+    </message>
+    <message>
+        <source>Sun to
+target</source>
+        <translation>太陽→
+目標点</translation>
+    </message>
+    <message>
+        <source>From mean</source>
+        <translation>平均との差</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>傾斜</translation>
+    </message>
+    <message>
+        <source>Tilt
+corr.</source>
+        <translation>傾斜
+補正</translation>
+    </message>
+    <message>
+        <source>draft</source>
+        <translation>下書き</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読めない</translation>
+    </message>
+    <message>
+        <source>Readings and times as typed. ✕: further than ±%1 from the median of the accepted pointings. From mean: the deviation from their mean.</source>
+        <translation>時刻・読定は入力のとおり。✕: 採用した観測の中央値から ±%1 を超える観測。平均との差: 採用した観測の平均からの差。</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n draft(s) not computed)</source>
+        <translation>
+            <numerusform>（下書き %n 行は計算しません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>True bearing of the target</source>
+        <translation>目標点の真方位角</translation>
+    </message>
+    <message>
+        <source>Mean (not accepted)</source>
+        <translation>平均（採用しない）</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>中央値</translation>
+    </message>
+    <message>
+        <source>Spread of all pointings</source>
+        <translation>較差（全観測）</translation>
+    </message>
+    <message>
+        <source>Pair spread</source>
+        <translation>対回較差</translation>
+    </message>
+    <message numerus="yes">
+        <source>none (%n face pair(s))</source>
+        <translation>
+            <numerusform>なし（対回 %n）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>対回</translation>
+    </message>
+    <message>
+        <source>Pair mean</source>
+        <translation>対回の平均</translation>
+    </message>
+    <message>
+        <source>Face pairs</source>
+        <translation>対回</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1・%2</translation>
     </message>
 </context>
 <context>
@@ -530,14 +948,6 @@
         <translation>右縁</translation>
     </message>
     <message>
-        <source>The sun could not be computed: %1</source>
-        <translation>太陽の位置を計算できません: %1</translation>
-    </message>
-    <message>
-        <source>%1″ from the mean: outside the tolerance of %2″</source>
-        <translation>平均から %1″: 許容範囲 %2″ の外</translation>
-    </message>
-    <message>
         <source>error</source>
         <translation>エラー</translation>
     </message>
@@ -552,14 +962,6 @@
     <message>
         <source>Target</source>
         <translation>視準</translation>
-    </message>
-    <message>
-        <source>Reference reading</source>
-        <translation>基準点読定</translation>
-    </message>
-    <message>
-        <source>Sun reading</source>
-        <translation>太陽読定</translation>
     </message>
     <message>
         <source>Excluded (reason)</source>
@@ -580,10 +982,6 @@
     <message>
         <source>Limb corr.</source>
         <translation>周縁補正</translation>
-    </message>
-    <message>
-        <source>Sun→ref. angle</source>
-        <translation>太陽→基準点</translation>
     </message>
     <message>
         <source>True bearing</source>
@@ -608,6 +1006,64 @@
     <message>
         <source>Accept pointing %1</source>
         <translation>観測 %1 の採用</translation>
+    </message>
+    <message>
+        <source>Proposed: the other face&apos;s reading + 180°. Type the reading, or Enter to take this one.</source>
+        <translation>提案値: 反対の面の読定 + 180°。読定を入力するか、Enter でこの値を使います。</translation>
+    </message>
+    <message>
+        <source>Typed: %1</source>
+        <translation>入力: %1</translation>
+    </message>
+    <message>
+        <source>%1 from the median: outside the tolerance of %2″</source>
+        <translation>中央値から %1: 許容範囲 %2″ の外です</translation>
+    </message>
+    <message>
+        <source>Readings as %1; the convention is a station setting.</source>
+        <translation>読定は %1 として読みます（観測点の設定）。</translation>
+    </message>
+    <message>
+        <source>ddd.mmss</source>
+        <translation>度.分秒</translation>
+    </message>
+    <message>
+        <source>d m s / deg</source>
+        <translation>度 分 秒</translation>
+    </message>
+    <message>
+        <source>Target reading
+(%1)</source>
+        <translation>目標点読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Sun reading
+(%1)</source>
+        <translation>太陽読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Tilt (″)</source>
+        <translation>傾斜（″）</translation>
+    </message>
+    <message>
+        <source>Tilt corr.</source>
+        <translation>傾斜補正</translation>
+    </message>
+    <message>
+        <source>Sun→target angle</source>
+        <translation>太陽→目標点</translation>
+    </message>
+    <message>
+        <source>Change the reading convention</source>
+        <translation>読定の書き方の変更</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exclude %n marked pointing(s)</source>
+        <translation>
+            <numerusform>✕ の観測 %n 個を除外</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -708,10 +1164,6 @@
         <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
-        <source>fieldbook.azfb.json</source>
-        <translation>観測簿.azfb.json</translation>
-    </message>
-    <message>
         <source>Export &amp;CSV...</source>
         <translation>CSV 書き出し(&amp;C)...</translation>
     </message>
@@ -784,12 +1236,6 @@
         <translation>azimira-fieldbook について(&amp;A)</translation>
     </message>
     <message>
-        <source>azimira-fieldbook %1
-The field book: sun observations reduced to the true bearing of a reference point.</source>
-        <translation>azimira-fieldbook %1
-観測簿: 太陽観測から基準点の真方位角を求めます。</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>観測地</translation>
     </message>
@@ -832,10 +1278,6 @@ The field book: sun observations reduced to the true bearing of a reference poin
     <message>
         <source>Instrument</source>
         <translation>器械</translation>
-    </message>
-    <message>
-        <source>Reference point</source>
-        <translation>基準点名</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
@@ -886,42 +1328,12 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <translation>許容範囲 (″)</translation>
     </message>
     <message>
-        <source>That value cannot be read; the station is unchanged.</source>
-        <translation>その値は読めません。観測点は変更していません。</translation>
-    </message>
-    <message>
-        <source>Pointing %1, %2: &quot;%3&quot; cannot be read; the pointing is unchanged.</source>
-        <translation>観測 %1 の%2：「%3」は読めません。観測は変更していません。</translation>
-    </message>
-    <message>
         <source>Pointings accepted: %1 of %2</source>
         <translation>採用観測数: %2 中 %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;True bearing of the reference: %1&lt;/b&gt;</source>
-        <translation>&lt;b&gt;基準点の真方位角: %1&lt;/b&gt;</translation>
-    </message>
-    <message>
         <source>Standard deviation: %1″</source>
         <translation>標準偏差: %1″</translation>
-    </message>
-    <message>
-        <source>Spread (max − min): %1″</source>
-        <translation>較差（最大 − 最小）: %1″</translation>
-    </message>
-    <message>
-        <source>All within ±%1″ of the mean</source>
-        <translation>すべて平均の ±%1″ 以内（許容範囲内）</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pointing(s) outside ±%1″ of the mean</source>
-        <translation>
-            <numerusform>平均の ±%1″ を超える観測が %n 個（許容範囲外）</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Pair %1 (No. %2, %3): %4</source>
-        <translation>対 %1（%2番・%3番）: %4</translation>
     </message>
     <message>
         <source>True north direction: %1</source>
@@ -930,10 +1342,6 @@ The field book: sun observations reduced to the true bearing of a reference poin
     <message>
         <source>Grid bearing: %1</source>
         <translation>方向角: %1</translation>
-    </message>
-    <message>
-        <source>Grid north is not available in this build.</source>
-        <translation>この版では座標北を計算できません。</translation>
     </message>
     <message>
         <source>Magnetic declination (%1): %2</source>
@@ -1091,6 +1499,174 @@ The field book: sun observations reduced to the true bearing of a reference poin
         <source>Observation &amp;plan</source>
         <translation>観測計画(&amp;P)</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1・%2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Pair mean</source>
+        <translation>対回の平均</translation>
+    </message>
+    <message>
+        <source>From mean</source>
+        <translation>平均との差</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 か %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 or %3</source>
+        <translation>%1、%2 か %3</translation>
+    </message>
+    <message>
+        <source>Pointing %1, %2: &quot;%3&quot; cannot be read; type %4.</source>
+        <translation>観測 %1、%2:「%3」は読めません。%4 を入力してください。</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view...</source>
+        <translation>印刷プレビュー(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Exclude the &amp;marked pointings</source>
+        <translation>外れた観測を除外(&amp;M)</translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1
+The field book: sun observations reduced to the true bearing of a target point.</source>
+        <translation>azimira-fieldbook %1
+観測簿: 太陽観測から目標点の真方位角を求めます。</translation>
+    </message>
+    <message>
+        <source>Work name</source>
+        <translation>作業名</translation>
+    </message>
+    <message>
+        <source>Above mean sea level, as surveyors give it</source>
+        <translation>平均海面からの高さ（標高）</translation>
+    </message>
+    <message>
+        <source>Calculated by</source>
+        <translation>計算者</translation>
+    </message>
+    <message>
+        <source>Checked by</source>
+        <translation>点検者</translation>
+    </message>
+    <message>
+        <source>Target point</source>
+        <translation>目標点</translation>
+    </message>
+    <message>
+        <source>How a reading typed as one number is read: as ddd.mmss, 208.2140 is 208°21′40″; as decimal degrees it is 208.214°. Readings typed in parts (208 21 40) read the same in both.</source>
+        <translation>1つの数で入力した読定の読み方: 度.分秒では 208.2140 は 208°21′40″、10進の度では 208.214° です。分けて入力した読定（208 21 40）はどちらでも同じです。</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>読定の書き方</translation>
+    </message>
+    <message>
+        <source>Year, month, day: 2026-03-10, 2026/3/10 or 20260310</source>
+        <translation>年・月・日の順に: 2026-03-10、2026/3/10、20260310</translation>
+    </message>
+    <message>
+        <source>Each pointing from the median, and the spread of the face pairs</source>
+        <translation>各観測の中央値からの差と、対回較差の許容範囲</translation>
+    </message>
+    <message>
+        <source>Face pairs</source>
+        <translation>対回</translation>
+    </message>
+    <message>
+        <source>Tolerance: &quot;%1&quot; is not 0 to 3600″.</source>
+        <translation>許容範囲:「%1」は 0〜3600″ の値ではありません。</translation>
+    </message>
+    <message>
+        <source>Date: &quot;%1&quot; is not a date; type year, month and day (2026-03-10).</source>
+        <translation>観測日:「%1」は日付として読めません。年・月・日の順に入力してください（2026-03-10）。</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n draft(s) not computed)</source>
+        <translation>
+            <numerusform>（下書き %n 行は計算しません）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation>判定: %1</translation>
+    </message>
+    <message>
+        <source>True bearing of the target: %1</source>
+        <translation>目標点の真方位角: %1</translation>
+    </message>
+    <message>
+        <source>Mean, not accepted: %1</source>
+        <translation>平均（採用しない）: %1</translation>
+    </message>
+    <message>
+        <source>Median: %1</source>
+        <translation>中央値: %1</translation>
+    </message>
+    <message>
+        <source>Spread of all pointings: %1″</source>
+        <translation>較差（全観測）: %1″</translation>
+    </message>
+    <message>
+        <source>Pair spread: %1″</source>
+        <translation>対回較差: %1″</translation>
+    </message>
+    <message>
+        <source>X %1 m, Y %2 m</source>
+        <translation>X = %1 m、Y = %2 m</translation>
+    </message>
+    <message>
+        <source>Grid north: %1</source>
+        <translation>座標北: %1</translation>
+    </message>
+    <message>
+        <source>outside the tolerance</source>
+        <translation>許容範囲外</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n marked pointing(s) excluded; Undo takes them back.</source>
+        <translation>
+            <numerusform>✕ の観測 %n 個を除外しました。「元に戻す」で戻せます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written: %1</source>
+        <translation>復元用のコピーを書けません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The field book %1 was not saved when the program last ended (copy of %2, %n pointing(s)). Restore it, or discard it?</source>
+        <translation>
+            <numerusform>観測簿 %1 は、前回プログラムが終わったとき保存されていませんでした（%2 のコピー、観測 %n 個）。復元しますか、破棄しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restored the unsaved field book; save it to keep it.</source>
+        <translation>保存されていなかった観測簿を復元しました。残すには保存してください。</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（なし）</translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::PlanView</name>
@@ -1124,66 +1700,7 @@ The field book: sun observations reduced to the true bearing of a reference poin
     </message>
 </context>
 <context>
-    <name>azimira::fieldbook::ReductionError</name>
-    <message>
-        <source>the built-in series takes dates from 1900-03-01 to 2100-02-28 (JST) only</source>
-        <translation>内蔵の暦で扱える日付は 1900-03-01 から 2100-02-28（日本標準時）までです</translation>
-    </message>
-    <message>
-        <source>the sun is too near the zenith for a limb correction</source>
-        <translation>太陽が天頂に近すぎて周縁補正ができません</translation>
-    </message>
-    <message>
-        <source>a value of the pointing is not finite</source>
-        <translation>観測の値に有限でない数があります</translation>
-    </message>
-    <message>
-        <source>latitude beyond 90 degrees</source>
-        <translation>緯度が 90° を超えています</translation>
-    </message>
-    <message>
-        <source>latitude is not -90 to 90 degrees</source>
-        <translation>緯度が -90～90° の範囲にありません</translation>
-    </message>
-    <message>
-        <source>height is not -1000 to 10000 metres</source>
-        <translation>標高が -1000～10000 m の範囲にありません</translation>
-    </message>
-    <message>
-        <source>DUT1 (UT1 - UTC) is not -1 to 1 seconds</source>
-        <translation>DUT1（UT1 − UTC）が -1～1 秒の範囲にありません</translation>
-    </message>
-    <message>
-        <source>pressure is not 0 to 1200 hPa</source>
-        <translation>気圧が 0～1200 hPa の範囲にありません</translation>
-    </message>
-    <message>
-        <source>temperature is not -90 to 70 degrees Celsius</source>
-        <translation>気温が -90～70 °C の範囲にありません</translation>
-    </message>
-    <message>
-        <source>the date is outside the time scales</source>
-        <translation>日付が時刻系の扱える範囲の外です</translation>
-    </message>
-    <message>
-        <source>the clock time is not a valid UTC time</source>
-        <translation>時計の時刻が UTC の時刻として正しくありません</translation>
-    </message>
-    <message>
-        <source>second 60 is only valid in a UTC leap second</source>
-        <translation>60 秒は UTC のうるう秒にだけ使えます</translation>
-    </message>
-    <message>
-        <source>the sun&apos;s place could not be computed for these values</source>
-        <translation>この値では太陽の位置を計算できません</translation>
-    </message>
-</context>
-<context>
     <name>main</name>
-    <message>
-        <source>The field book: sun observations reduced to the true bearing of a reference point.</source>
-        <translation>観測簿: 太陽観測から基準点の真方位角を求めます。</translation>
-    </message>
     <message>
         <source>A field book (.azfb.json).</source>
         <translation>観測簿 (.azfb.json)。</translation>
@@ -1223,6 +1740,10 @@ The field book: sun observations reduced to the true bearing of a reference poin
     <message>
         <source>Write the observation plan of FILE&apos;s station and date as a one-page PDF (&quot;-&quot;: to standard output).</source>
         <translation>FILE の観測点と観測日の観測計画を 1 ページの PDF に書き出します（&quot;-&quot; なら標準出力へ）。</translation>
+    </message>
+    <message>
+        <source>The field book: sun observations reduced to the true bearing of a target point.</source>
+        <translation>観測簿: 太陽観測から目標点の真方位角を求めます。</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@ TEST(BookCardLayout, LabelsKeepTheirTextsAndTheirOwnDirections) {
   QStringList texts;
   for (const CardLabel& label : layout.labels) texts << label.text;
   // The declination is IGRF-14's at the first pointing, 00:31 UTC: 7.969027° (7°58′08.50″) west.
-  EXPECT_EQ(texts, (QStringList{"真北", "東", "南", "西", "磁北\n西 7°58′08″", "座標北\n-0°09′00″",
+  EXPECT_EQ(texts, (QStringList{"真北", "東", "南", "西", "磁北\n西 7°58′08″", "座標北\n−0°09′00″",
                                 "筑波山 反射板\n245°17′39.4″"}));
   // With room to spare, nothing crowds the reference: its label sits on its own bearing.
   EXPECT_DOUBLE_EQ(layout.labels.back().placed, layout.labels.back().bearing);

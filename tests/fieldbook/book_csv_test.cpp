@@ -33,14 +33,33 @@ TEST(BookCsv, OneRowPerPointingAndTheResults) {
   EXPECT_TRUE(lines[4].empty());
   EXPECT_EQ(lines[5], "accepted,2");
   EXPECT_NE(csv.find("mean_bearing_dms,"), std::string::npos);
-  EXPECT_NE(csv.find("within_tolerance,"), std::string::npos);
+  // Two accepted pointings on one face: no 対回, unequal faces.
+  EXPECT_NE(csv.find("failed_check,unequal_faces left 2 right 0\r\n"
+                     "failed_check,too_few_pairs 0\r\n"),
+            std::string::npos)
+      << csv;
+  // The entries as typed follow the computed columns.
+  EXPECT_NE(lines[2].find(",10 06 13.54,190.2000,100°07′24.4″,"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[3].find(",-12.5,"), std::string::npos) << lines[3];
+}
+
+TEST(BookCsv, ADraftHasItsRowWithoutResults) {
+  FieldBook book = SampleBook();
+  Pointing draft;
+  draft.clock = ReadClockEntry("10:09");
+  book.pointings.push_back(draft);
+  const std::string csv = WriteBookCsv(book, Reduce(book));
+  EXPECT_NE(csv.find("\r\n4,10:09:00.000,,,left,centre,,,no,,,,,,,,,,,,,10:09,,,,,,draft\r\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("drafts,1\r\n"), std::string::npos);
 }
 
 TEST(BookCsv, ATrueTimeBeforeMidnightIsOnTheDayBefore) {
   FieldBook book = SampleBook();
   book.date = {2025, 3, 1};
   book.pointings.resize(1);
-  book.pointings[0].clockSeconds = 5;
+  book.pointings[0].clock = ReadClockEntry("00:00:05");
   book.station.clockCorrection = -11639.15;  // 3 h 13 min 59.15 s
   const std::string csv = WriteBookCsv(book, Reduce(book));
   const std::string row = csv.substr(csv.find("\r\n") + 2, 40);

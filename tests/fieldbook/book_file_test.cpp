@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "entry_text.h"
 #include "sample_book.h"
 #include "station_quantities.h"
@@ -17,8 +19,11 @@ TEST(BookFile, RoundTripKeepsEveryValue) {
   const LoadResult back = ReadBookJson(text);
   ASSERT_TRUE(back.ok()) << back.error.detail;
   EXPECT_EQ(back.book, book);
-  EXPECT_NE(text.find("\"version\": 1"), std::string::npos);
-  EXPECT_NE(text.find("\"clockTime\": \"10:05:12.34\""), std::string::npos);
+  EXPECT_NE(text.find("\"version\": 2"), std::string::npos);  // it has a tilt
+  EXPECT_NE(text.find("\"clockTime\": \"10:06:13.54\""), std::string::npos);
+  EXPECT_NE(text.find("\"clockTyped\": \"10 06 13.54\""), std::string::npos);
+  EXPECT_NE(text.find("\"referenceTyped\": \"190.2000\""), std::string::npos);
+  EXPECT_NE(text.find("\"readingConvention\": \"ddd.mmss\""), std::string::npos);
   EXPECT_EQ(WriteBookJson(back.book), text);
 }
 
@@ -38,10 +43,81 @@ TEST(BookFile, NoDut1IsNoneInTheFile) {
 
 TEST(BookFile, ATimeJustBeforeMidnightIsWrittenAsOneThatReadsBack) {
   FieldBook book = SampleBook();
-  book.pointings[0].clockSeconds = *ParseClockTime("23:59:59.99999999");
+  book.pointings[0].clock = ReadClockEntry("23:59:59.99999999");
   const LoadResult back = ReadBookJson(WriteBookJson(book));
   ASSERT_TRUE(back.ok()) << back.error.detail;
-  EXPECT_NEAR(back.book.pointings[0].clockSeconds, 86399.999999, 1e-9);
+  EXPECT_NEAR(*back.book.pointings[0].clock.value, 86399.999999, 1e-9);
+  EXPECT_EQ(back.book.pointings[0].clock.typed, "23:59:59.99999999");
+}
+
+// A book is written in the oldest layout that holds it, so that older programs open it; what
+// they would take wrongly or refuse as damaged makes it the second.
+TEST(BookFile, TheLayoutIsTheOldestThatHoldsTheBook) {
+  FieldBook book = SampleBook();
+  book.pointings[2].tilt = {};
+  EXPECT_EQ(FileVersionOf(book), 1);
+  const struct {
+    const char* name;
+    std::function<void(Pointing&)> change;
+  } second[] = {
+      {"a tilt", [](Pointing& p) { p.tilt = ReadTiltEntry("0"); }},
+      {"a draft", [](Pointing& p) { p.sun = {}; }},
+      {"an unreadable entry", [](Pointing& p) { p.clock = ReadClockEntry("25:00"); }},
+      {"a proposed reading",
+       [](Pointing& p) {
+         p.reference = {};
+         p.proposedReference = 10;
+       }},
+  };
+  for (const auto& c : second) {
+    FieldBook changed = book;
+    c.change(changed.pointings[1]);
+    EXPECT_EQ(FileVersionOf(changed), 2) << c.name;
+    const LoadResult back = ReadBookJson(WriteBookJson(changed));
+    ASSERT_TRUE(back.ok()) << c.name << ": " << back.error.detail;
+    EXPECT_EQ(back.book, changed) << c.name;
+  }
+}
+
+// A file of the first layout, as the program before typed entries wrote it: the values are
+// taken, the texts are those of the values, and its readings were read as decimal degrees.
+TEST(BookFile, ReadsTheFirstLayout) {
+  const std::string text = R"({
+    "format": "azimira-fieldbook", "version": 1, "date": "2025-11-12",
+    "ephemeris": "precise", "toleranceSeconds": 30.0,
+    "station": {"siteName": "T-12", "latitude": 36.1, "longitude": 140.1, "zone": 9},
+    "pointings": [{"clockTime": "09:31:12.4", "face": "left", "target": "left-limb",
+                   "referenceReading": 0.005833333333333334, "sunReading": 263.17083333333335,
+                   "excluded": false, "reason": ""}]})";
+  const LoadResult r = ReadBookJson(text);
+  ASSERT_TRUE(r.ok()) << r.error.detail;
+  EXPECT_EQ(r.book.station.readings, ReadingConvention::DecimalDegrees);
+  const Pointing& p = r.book.pointings[0];
+  EXPECT_EQ(p.clock.typed, "09:31:12.4");
+  EXPECT_EQ(p.reference.typed, "0°00′21″");
+  EXPECT_EQ(p.sun.typed, "263°10′15″");
+  EXPECT_EQ(*p.reference.value, 0.005833333333333334);
+  EXPECT_TRUE(IsComplete(p));
+  // The first layout has every reading: one missing is damage.
+  std::string cut = text;
+  cut.erase(cut.find("\"sunReading\""), std::string("\"sunReading\": 263.17083333333335,").size());
+  const LoadResult missing = ReadBookJson(cut);
+  EXPECT_EQ(missing.error.kind, LoadError::Kind::BadValue);
+  EXPECT_EQ(missing.error.member, "sunReading");
+  EXPECT_EQ(missing.error.problem, LoadError::Problem::Missing);
+  EXPECT_EQ(missing.error.pointing, 1);
+}
+
+TEST(BookFile, TheRecoveryCopyCarriesItsFilesPath) {
+  const FieldBook book = SampleBook();
+  const RecoveryResult r =
+      ReadRecoveryJson(WriteRecoveryJson(book, "/home/山田/T-12.azfb.json", "2026-03-10 10:05"));
+  ASSERT_TRUE(r.load.ok()) << r.load.error.detail;
+  EXPECT_EQ(r.load.book, book);
+  EXPECT_EQ(r.path, "/home/山田/T-12.azfb.json");
+  EXPECT_EQ(r.time, "2026-03-10 10:05");
+  // A recovery copy opens as a book too.
+  EXPECT_TRUE(ReadBookJson(WriteRecoveryJson(book, "", "")).ok());
 }
 
 struct RefusedCase {
@@ -49,6 +125,8 @@ struct RefusedCase {
   std::string text;
   LoadError::Kind kind;
   const char* detail;  // a part of the detail that says where
+  const char* member;  // the member at fault, for BadValue
+  int pointing;
 };
 
 TEST(BookFile, RefusesDamagedAndNewerFiles) {
@@ -59,39 +137,60 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
     EXPECT_NE(at, std::string::npos) << from;
     return t.replace(at, from.size(), to);
   };
+  // The first pointing's member `name` given the value `to`.
+  auto member = [&](const std::string& name, const std::string& to) {
+    std::string t = good;
+    const size_t at = t.find("\"" + name + "\": ");
+    EXPECT_NE(at, std::string::npos) << name;
+    const size_t start = at + name.size() + 4;
+    return t.replace(start, t.find_first_of(",\n", start) - start, to);
+  };
+  using Kind = LoadError::Kind;
   const RefusedCase cases[] = {
-      {"cut short", good.substr(0, good.size() / 2), LoadError::Kind::NotJson, "parse error"},
-      {"empty", "", LoadError::Kind::NotJson, "parse error"},
-      {"number beyond a double", replaced("\"height\": 67.5", "\"height\": 6e4444"),
-       LoadError::Kind::NotJson, "number overflow"},
-      {"another JSON", "{\"type\": \"FeatureCollection\"}", LoadError::Kind::NotFieldBook, ""},
-      {"a list", "[1, 2]", LoadError::Kind::NotFieldBook, ""},
-      {"newer version", replaced("\"version\": 1", "\"version\": 2"), LoadError::Kind::NewerVersion,
-       "version 2"},
-      {"version as text", replaced("\"version\": 1", "\"version\": \"1\""),
-       LoadError::Kind::BadValue, "version"},
-      {"unknown face", replaced("\"face\": \"right\"", "\"face\": \"up\""),
-       LoadError::Kind::BadValue, "pointing 2: face"},
-      {"bad time", replaced("10:05:12.34", "25:05:12"), LoadError::Kind::BadValue,
-       "pointing 1: clockTime"},
-      {"reading as text", replaced("\"sunReading\": 100.123456789", "\"sunReading\": \"100\""),
-       LoadError::Kind::BadValue, "pointing 1: sunReading"},
-      {"no such date", replaced("2025-03-20", "2025-02-30"), LoadError::Kind::BadValue, "date"},
+      {"cut short", good.substr(0, good.size() / 2), Kind::NotJson, "parse error", "", 0},
+      {"empty", "", Kind::NotJson, "parse error", "", 0},
+      {"number beyond a double", replaced("\"height\": 67.5", "\"height\": 6e4444"), Kind::NotJson,
+       "number overflow", "", 0},
+      {"another JSON", "{\"type\": \"FeatureCollection\"}", Kind::NotFieldBook, "", "", 0},
+      {"a list", "[1, 2]", Kind::NotFieldBook, "", "", 0},
+      {"newer version", replaced("\"version\": 2", "\"version\": 3"), Kind::NewerVersion,
+       "version 3", "", 0},
+      {"version as text", replaced("\"version\": 2", "\"version\": \"2\""), Kind::BadValue,
+       "version", "version", 0},
+      {"unknown face", replaced("\"face\": \"right\"", "\"face\": \"up\""), Kind::BadValue,
+       "pointing 2: face", "face", 2},
+      {"bad time", member("clockTime", "\"25:05:12\""), Kind::BadValue, "pointing 1: clockTime",
+       "clockTime", 1},
+      {"reading as text", member("sunReading", "\"100\""), Kind::BadValue, "pointing 1: sunReading",
+       "sunReading", 1},
+      {"tilt beyond the compensator", member("tilt", "700"), Kind::BadValue, "pointing 3: tilt",
+       "tilt", 3},
+      {"no such date", replaced("2025-03-20", "2025-02-30"), Kind::BadValue, "date", "date", 0},
       {"latitude out of range", replaced("\"latitude\": 36.1043", "\"latitude\": 96.1"),
-       LoadError::Kind::BadValue, "latitude"},
-      {"zone 20", replaced("\"zone\": 9", "\"zone\": 20"), LoadError::Kind::BadValue, "zone"},
-      {"DUT1 as text", replaced("\"dut1\": 0.03", "\"dut1\": \"\""), LoadError::Kind::BadValue,
-       "dut1"},
-      {"unknown ephemeris", replaced("\"built-in\"", "\"moon\""), LoadError::Kind::BadValue,
-       "ephemeris"},
+       Kind::BadValue, "latitude", "latitude", 0},
+      {"zone 20", replaced("\"zone\": 9", "\"zone\": 20"), Kind::BadValue, "zone", "zone", 0},
+      {"DUT1 as text", replaced("\"dut1\": 0.03", "\"dut1\": \"\""), Kind::BadValue, "dut1", "dut1",
+       0},
+      {"unknown convention", replaced("\"ddd.mmss\"", "\"grads\""), Kind::BadValue,
+       "readingConvention", "readingConvention", 0},
+      {"unknown ephemeris", replaced("\"built-in\"", "\"moon\""), Kind::BadValue, "ephemeris",
+       "ephemeris", 0},
   };
   for (const auto& c : cases) {
     const LoadResult r = ReadBookJson(c.text);
     EXPECT_EQ(r.error.kind, c.kind) << c.name;
     EXPECT_NE(r.error.detail.find(c.detail), std::string::npos) << c.name << ": " << r.error.detail;
+    EXPECT_EQ(r.error.member, c.member) << c.name;
+    EXPECT_EQ(r.error.pointing, c.pointing) << c.name;
     EXPECT_EQ(r.book, FieldBook()) << c.name;  // nothing half read is handed out
   }
-  EXPECT_EQ(ReadBookJson(replaced("\"version\": 1", "\"version\": 7")).error.version, 7);
+  EXPECT_EQ(ReadBookJson(replaced("\"version\": 2", "\"version\": 7")).error.version, 7);
+  EXPECT_TRUE(
+      ReadBookJson(replaced("\"latitude\": 36.1043", "\"latitude\": 96.1")).error.inStation);
+  // Where the JSON stops: the line and the column, counting characters, not bytes.
+  const LoadError cut = ReadBookJson("{\n  \"format\": \"観測\" x").error;
+  EXPECT_EQ(cut.line, 2);
+  EXPECT_EQ(cut.column, 18);  // the x
 }
 
 // The file takes each station quantity exactly within the station table's limits, which the

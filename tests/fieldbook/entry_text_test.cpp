@@ -68,6 +68,104 @@ TEST(ParseClockTime, AcceptsTimesOfDay) {
   }
 }
 
+// The same texts under both conventions: only one decimal number reads differently.
+TEST(ParseReading, OneDecimalNumberFollowsTheConvention) {
+  const struct {
+    const char* text;
+    std::optional<double> decimal;  // under ReadingConvention::DecimalDegrees
+    std::optional<double> packed;   // under ReadingConvention::DddMmSs
+  } cases[] = {
+      {"208.2140", 208.214, 208 + 21 / 60.0 + 40 / 3600.0},
+      {"208.214", 208.214, 208 + 21 / 60.0 + 40 / 3600.0},
+      {"208.21405", 208.21405, 208 + 21 / 60.0 + 40.5 / 3600.0},
+      {"208.2", 208.2, 208 + 20 / 60.0},
+      {"208", 208, 208},
+      {"0.0021", 0.0021, 21 / 3600.0},
+      {"359.5959", 359.5959, 359 + 59 / 60.0 + 59 / 3600.0},
+      {"208 21 40", 208 + 21 / 60.0 + 40 / 3600.0, 208 + 21 / 60.0 + 40 / 3600.0},
+      {"208°21′40.5″", 208 + 21 / 60.0 + 40.5 / 3600.0, 208 + 21 / 60.0 + 40.5 / 3600.0},
+      {"208.6000", 208.6, std::nullopt},    // 60 minutes
+      {"208.2160", 208.216, std::nullopt},  // 60 seconds
+      {"360", std::nullopt, std::nullopt},
+      {"360.0000", std::nullopt, std::nullopt},
+      {"-10", std::nullopt, std::nullopt},
+      {"208.21.40", std::nullopt, std::nullopt},
+      {".5", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    for (const auto& [convention, expected] :
+         {std::pair{ReadingConvention::DecimalDegrees, c.decimal},
+          std::pair{ReadingConvention::DddMmSs, c.packed}}) {
+      const auto got = ParseReading(c.text, convention);
+      ASSERT_EQ(got.has_value(), expected.has_value())
+          << c.text << " " << ConventionName(convention);
+      if (got) {
+        EXPECT_NEAR(*got, *expected, 1e-12) << c.text << " " << ConventionName(convention);
+      }
+    }
+  }
+}
+
+TEST(ParseTilt, SignedSecondsWithinTheCompensatorsRange) {
+  const AngleCase cases[] = {
+      {"12", 12},
+      {"+12.5", 12.5},
+      {"-8", -8},
+      {"3″", 3},
+      {"-4.5\"", -4.5},
+      {"600", 600},
+      {"600.5", std::nullopt},
+      {"1 2", std::nullopt},
+      {"", std::nullopt},
+      {"+-3", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto got = ParseTilt(c.text);
+    ASSERT_EQ(got.has_value(), c.degrees.has_value()) << c.text;
+    if (got) {
+      EXPECT_DOUBLE_EQ(*got, *c.degrees) << c.text;
+    }
+  }
+}
+
+// A date typed as it is written: year, month, day, whatever separates them.
+TEST(ParseDate, TheDateAsItIsWritten) {
+  const struct {
+    const char* text;
+    std::optional<Date> date;
+  } cases[] = {
+      {"2026-03-10", Date{2026, 3, 10}}, {"2026/3/10", Date{2026, 3, 10}},
+      {"2026.03.10", Date{2026, 3, 10}}, {"2026 3 10", Date{2026, 3, 10}},
+      {"20260310", Date{2026, 3, 10}},   {" 2024-02-29 ", Date{2024, 2, 29}},
+      {"2025-02-29", std::nullopt},      {"2026-13-01", std::nullopt},
+      {"2026-03", std::nullopt},         {"10/03/2026x", std::nullopt},
+      {"2026-03-10-1", std::nullopt},    {"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseDate(c.text), c.date) << c.text;
+}
+
+TEST(TypedEntries, KeepTheTextAndReadItsNarrowForm) {
+  const TypedValue wide = ReadReadingEntry(" ２０８．２１４０ ", ReadingConvention::DddMmSs);
+  EXPECT_EQ(wide.typed, "２０８．２１４０");
+  ASSERT_TRUE(wide.value);
+  EXPECT_NEAR(*wide.value, 208 + 21 / 60.0 + 40 / 3600.0, 1e-12);
+  const TypedValue bad = ReadClockEntry("10:61");
+  EXPECT_EQ(bad.typed, "10:61");
+  EXPECT_FALSE(bad.value);
+  EXPECT_TRUE(IsUnreadable(bad));
+  EXPECT_EQ(ReadTiltEntry("  "), TypedValue{});
+  EXPECT_EQ(ReadingText(10 + 1 / 3.0), "10°20′00″");
+  EXPECT_EQ(ReadingText(100.123456789), "100°07′24.44″");
+  EXPECT_EQ(ClockEntryOf(36312.5).typed, "10:05:12.5");
+}
+
+TEST(TypographicMinus, OnlyALeadingSign) {
+  EXPECT_EQ(TypographicMinus(FormatDms(-0.1499, 1)), "\u22120°08′59.6″");
+  EXPECT_EQ(TypographicMinus("-0.125"), "\u22120.125");
+  EXPECT_EQ(TypographicMinus("12-3"), "12-3");
+  EXPECT_EQ(TypographicMinus("-"), "-");
+}
+
 TEST(NarrowEntry, FullWidthDigitsAndSignsAsAnInputMethodTypesThem) {
   const struct {
     const char* typed;

@@ -83,23 +83,45 @@ TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
   const QString mean = QString::fromStdString(FormatDms(r.meanBearing, 1));
   const QStringList expected = {
       QStringLiteral("真北測定計算簿"),
+      QString::fromStdString(opened.book.station.workName),
       QString::fromStdString(opened.book.station.siteName),
+      QStringLiteral("観測者"),
       QString::fromStdString(opened.book.station.observer),
+      QStringLiteral("計算者"),
+      QString::fromStdString(opened.book.station.calculator),
+      QStringLiteral("点検者"),
+      QString::fromStdString(opened.book.station.checker),
+      QStringLiteral("X = 11562.48 m、Y = 22904.236 m"),
       QStringLiteral("2025-11-12"),
-      QStringLiteral("09:31:12.40"),  // the first pointing
-      QStringLiteral("09:45:06.10"),  // the last pointing
+      QStringLiteral("度.分秒"),
+      // The first and the last pointing as typed, with their true times.
+      QStringLiteral("9 31 12.4"),
+      QStringLiteral("09:31:13.20"),
+      QStringLiteral("263.1015"),
+      QStringLiteral("9 45 06.1"),
+      QStringLiteral("09:45:06.90"),
+      QStringLiteral("目標点"),
+      QStringLiteral("視半径"),
+      QStringLiteral("16′09.0″"),
       mean,
-      QStringLiteral("較差"),
-      QStringLiteral("許容範囲外"),  // one pointing is outside the tolerance
-      QStringLiteral("✕"),
+      QStringLiteral("較差（全観測）"),
+      QStringLiteral("対回較差"),
+      // One pointing astray: observe again, and the mean is not the accepted bearing.
+      QStringLiteral("要再観測"),
+      QStringLiteral("✕ No. 6"),
+      QStringLiteral("平均（採用しない）"),
+      QStringLiteral("真北方向角"),
+      QStringLiteral("−0°08′59.6″"),
       QStringLiteral("磁気偏角"),
+      QStringLiteral("1 / 1 ページ"),
       QStringLiteral("azimira-fieldbook"),
   };
   for (const QString& part : expected) {
     EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
   }
-  // One A4 page.
+  // One A4 page, and one minus sign throughout.
   EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+  EXPECT_FALSE(text.contains(QStringLiteral("-0°"))) << text.toStdString();
 }
 
 TEST(Export, CalculationBookPrintsTheStationAsEntered) {
@@ -123,7 +145,7 @@ TEST(Export, CalculationBookPrintsTheStationAsEntered) {
   const QString text = PdfText(pdf);
   // In the catalogue's language, Japanese here: 時間 and 秒 for h and s.
   for (const char* part : {"36°06′14.123″", "140°06′00″", "31.375 m", "14.25 °C", "1012.35 hPa",
-                           "UTC+5.75 時間", "補正 -0.125 秒", "DUT1 0.0312 秒", "12.5″",
+                           "UTC+5.75 時間", "補正 −0.125 秒", "DUT1 0.0312 秒", "12.5″",
                            "IERS finals2000A 2026-08-13（観測値）：DUT1 0.0312 秒（入力値）"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   }
@@ -186,29 +208,49 @@ TEST(Export, TakesANewerTableFromTheDataFolder) {
                 .toStdString());
 }
 
-TEST(Export, TwentyPointingsFitOnePage) {
+// A book of any length continues on new pages with nothing cut: every pointing and every
+// result is there, and every page has its footer.
+TEST(Export, AnyLengthContinuesOnNewPagesWithNothingCut) {
   SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);
   ASSERT_TRUE(opened.error.isEmpty());
   QTemporaryDir dir;
-  const struct {
-    int pointings;
-    int pages;
-  } cases[] = {{20, 1}, {21, 2}, {40, 2}, {41, 3}};
-  for (const auto& c : cases) {
+  for (const int count : {8, 60, 80, 1000}) {
     FieldBook book = opened.book;
-    while (static_cast<int>(book.pointings.size()) < c.pointings) {
-      book.pointings.push_back(book.pointings[book.pointings.size() % 8]);
+    book.pointings.clear();
+    // Rounds of the sample one after the other, a minute and a half apart.
+    for (int i = 0; i < count; ++i) {
+      Pointing p = opened.book.pointings[static_cast<size_t>(i % 8)];
+      p.clock = ClockEntryOf(9 * 3600 + 30 * 60 + i * 90.0);
+      book.pointings.push_back(p);
     }
-    book.pointings.resize(static_cast<size_t>(c.pointings));
-    const QString pdf = dir.filePath(QString::number(c.pointings) + QStringLiteral(".pdf"));
-    ASSERT_EQ(WriteCalculationBookPdf(pdf, book, Reduce(book)), QString());
+    const Reduction r = Reduce(book);
+    const QString pdf = dir.filePath(QString::number(count) + QStringLiteral(".pdf"));
+    ASSERT_EQ(WriteCalculationBookPdf(pdf, book, r), QString());
     const QString text = PdfText(pdf);
-    EXPECT_EQ(text.count(QLatin1Char('\f')), c.pages) << c.pointings;
-    // The last pointing is on the last page, and the results with it.
-    const QString lastPage = text.section(QLatin1Char('\f'), c.pages - 1, c.pages - 1);
-    EXPECT_TRUE(lastPage.contains(QString::fromStdString(FormatDms(Reduce(book).meanBearing, 1))))
-        << c.pointings;
+    const int pages = static_cast<int>(text.count(QLatin1Char('\f')));
+    ASSERT_GE(pages, 1) << count;
+    for (int page = 0; page < pages; ++page) {
+      const QString footer = QStringLiteral("%1 / %2 ページ").arg(page + 1).arg(pages);
+      EXPECT_TRUE(text.section(QLatin1Char('\f'), page, page).contains(footer))
+          << count << ": " << footer.toStdString();
+    }
+    // Every pointing, by its true time; every face pair by its pointings.
+    for (int i = 0; i < count; ++i) {
+      const QString time = QString::fromStdString(
+          FormatDatedTime(book.date, r.pointings[static_cast<size_t>(i)].trueSeconds, 2).time);
+      ASSERT_TRUE(text.contains(time)) << count << ": pointing " << i + 1;
+    }
+    for (const FacePair& pair : r.pairs) {
+      ASSERT_TRUE(text.contains(QStringLiteral("%1・%2").arg(pair.first + 1).arg(pair.second + 1)))
+          << count << ": pair of " << pair.first + 1;
+    }
+    for (const char* result : {"採用観測数", "判定", "中央値", "標準偏差", "対回較差", "真北方向角",
+                               "方向角", "磁気偏角", "磁方位角", "暦: 精密暦"}) {
+      EXPECT_TRUE(text.contains(QString::fromUtf8(result))) << count << ": " << result;
+    }
+    EXPECT_EQ(count <= 8, pages == 1) << count << " pointings on " << pages << " pages";
+    EXPECT_FALSE(text.contains(QStringLiteral("…"))) << count << ": a text was cut";
   }
 }
 

@@ -43,7 +43,7 @@ TEST(CircleOrientation, PredictsTheBooksOwnReadings) {
   const PointingReduction& q = r.pointings[last - 1];
   const PlanRow row = PlanRowAt(PlanRequestFor(book), q.trueSeconds);
   const CircleReadings predicted = PredictReadings(*orientation, row.azimuth, row.altitude);
-  const double off = Wrap180(predicted.horizontalLeft - (p.sunReading + q.limbCorrection)) * 3600;
+  const double off = Wrap180(predicted.horizontalLeft - (*p.sun.value + q.limbCorrection)) * 3600;
   EXPECT_LT(std::fabs(off), std::fabs(q.deviationSeconds) + 5) << off;
   EXPECT_NEAR(predicted.zenithLeft, 90 - q.sunAltitude, 1.0 / 3600);
   EXPECT_NEAR(Wrap360(predicted.horizontalRight - predicted.horizontalLeft), 180, 1e-9);

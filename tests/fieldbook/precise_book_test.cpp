@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "book.h"
+#include "entry_text.h"
 #include "precise_sun.h"
 #include "reduction.h"
 
@@ -23,9 +24,9 @@ FieldBook Tsukuba(Date date) {
   book.ephemeris = EphemerisChoice::Precise;
   for (double clock : {36000.0, 36300.0}) {
     Pointing p;
-    p.clockSeconds = clock;
-    p.referenceReading = 10;
-    p.sunReading = 100;
+    p.clock = ClockEntryOf(clock);
+    p.reference = ReadingEntryOf(10);
+    p.sun = ReadingEntryOf(100);
     book.pointings.push_back(p);
   }
   return book;

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 
 #include "angle_range.h"
+#include "entry_text.h"
 #include "solar_position.h"
 
 namespace azimira::fieldbook {
@@ -41,19 +43,33 @@ class FixedModels : public Models {
   }
   std::string DeclinationName() const override { return "fixed"; }
   bool HasGrid() const override { return true; }
-  double TrueNorthDirection(int zone, double, double) const override {
-    if (zone < 1 || zone > 19) throw std::invalid_argument("zone");
-    return -0.25;
+  GridPlace Grid(int zone, double, double) const override {
+    if (zone == 19) throw RefusedInput(Quantity::kZone, "outside the zone's domain");
+    return {-1234.5, 6789.25, -0.25};
+  }
+  std::optional<ZoneDistance> DistanceFromZone(int, double, double) const override {
+    return ZoneDistance{40, 35};
   }
 };
 
 Pointing At(double clock, Face face, Target target, double reference, double sun) {
   Pointing p;
-  p.clockSeconds = clock;
+  p.clock = ClockEntryOf(clock);
   p.face = face;
   p.target = target;
-  p.referenceReading = reference;
-  p.sunReading = sun;
+  p.reference = ReadingEntryOf(reference);
+  p.sun = ReadingEntryOf(sun);
+  return p;
+}
+
+Pointing Typed(const char* clock, Face face, const char* reference, const char* sun,
+               ReadingConvention convention, const char* tilt = "") {
+  Pointing p;
+  p.clock = ReadClockEntry(clock);
+  p.face = face;
+  p.reference = ReadReadingEntry(reference, convention);
+  p.sun = ReadReadingEntry(sun, convention);
+  p.tilt = ReadTiltEntry(tilt);
   return p;
 }
 
@@ -82,6 +98,21 @@ TEST(Reduction, OnePointingGivesTheReferenceBearing) {
       {"right limb read SD/cos h past the centre",
        At(36000, Face::Right, Target::RightLimb, 190, 280 + limb), 60},
       {"bearing through north", At(36000, Face::Left, Target::Centre, 300, 90), 0},
+      // 10.2000 as ddd.mmss is 10°20′; the sun 20′ on gives the same angle of 270°.
+      {"readings typed as ddd.mmss",
+       Typed("10:00:00", Face::Left, "10.2000", "100.2000", ReadingConvention::DddMmSs), 60},
+      {"readings typed as decimal degrees",
+       Typed("10:00:00", Face::Left, "10.2000", "100.2", ReadingConvention::DecimalDegrees), 60},
+      // Tilt +20″ (right end high) at 30°: the circle reads 20″·tan 30° = 11.547″ too much on
+      // the sun, so a sun read that much past 100° is the sun at 100°.
+      {"a tilt across the line of sight",
+       Typed("10:00:00", Face::Left, "10 00 00", "100 00 11.547005", ReadingConvention::DddMmSs,
+             "+20"),
+       60},
+      {"a tilt the other way",
+       Typed("10:00:00", Face::Right, "190 00 00", "279 59 48.452995", ReadingConvention::DddMmSs,
+             "-20″"),
+       60},
   };
   FixedSun sun;
   FixedModels models;
@@ -176,7 +207,7 @@ TEST(Reduction, StatisticsAndToleranceMarking) {
   EXPECT_NEAR((r.meanBearing - 60) * 3600, 0, 1e-6);
   EXPECT_NEAR(r.standardDeviationSeconds, 5, 1e-6);
   EXPECT_NEAR(r.spreadSeconds, 10, 1e-6);
-  EXPECT_TRUE(r.withinTolerance);
+  EXPECT_EQ(r.outsideTolerance, 0);
 
   // A tighter tolerance marks the ±5″ ones; a deviation equal to the tolerance is inside.
   book.toleranceSeconds = 5;
@@ -211,6 +242,16 @@ TEST(Reduction, GridAndMagneticBearings) {
   r = Reduce(book, sun, models);
   ASSERT_TRUE(r.hasGrid);
   EXPECT_NEAR(r.gridBearing, 59.75, 1e-9);  // 方向角 = true bearing + 真北方向角
+  EXPECT_EQ(r.gridX, -1234.5);
+  EXPECT_EQ(r.gridY, 6789.25);
+  // A station outside the zone's domain keeps the refusal and its quantity.
+  book.station.zone = 19;
+  r = Reduce(book, sun, models);
+  EXPECT_FALSE(r.hasGrid);
+  EXPECT_EQ(r.gridRefusedQuantity, Quantity::kZone);
+  ASSERT_TRUE(r.zoneDistance);
+  EXPECT_EQ(r.zoneDistance->distance, 40);
+  EXPECT_FALSE(r.gridError.empty());
 }
 
 TEST(Reduction, DeclinationIsTakenAtTheFirstAcceptedPointingOnUtc) {
@@ -238,8 +279,167 @@ TEST(Reduction, PointingTheEphemerisRejectsStaysOutOfTheSet) {
   const Reduction r = Reduce(book, sun, models);
   EXPECT_TRUE(r.pointings[0].computed);
   EXPECT_FALSE(r.pointings[1].computed);
+  EXPECT_EQ(r.pointings[1].status, PointingStatus::Refused);
+  EXPECT_EQ(r.pointings[1].refusedQuantity, std::nullopt);
   EXPECT_EQ(r.pointings[1].error, "no sun before midnight");
   EXPECT_EQ(r.accepted, 1);
+}
+
+// The station's values beyond the table's limits are refused by either ephemeris with their
+// quantity, as the window translates them.
+TEST(Reduction, TheEphemeridesNameTheQuantityTheyRefuse) {
+  const struct {
+    const char* name;
+    double Station::*value;
+    double given;
+    Quantity quantity;
+  } rows[] = {
+      {"latitude", &Station::latitude, 90.5, Quantity::kLatitude},
+      {"longitude", &Station::longitude, 181, Quantity::kLongitude},
+      {"UTC offset", &Station::utcOffsetHours, 15, Quantity::kUtcOffset},
+      {"pressure", &Station::pressure, 1300, Quantity::kPressure},
+  };
+  std::vector<EphemerisChoice> choices = {EphemerisChoice::BuiltIn};
+  if (PreciseEphemeris()) choices.push_back(EphemerisChoice::Precise);
+  for (EphemerisChoice choice : choices) {
+    for (const auto& row : rows) {
+      FieldBook book = BookOf({At(36000, Face::Left, Target::Centre, 10, 100)});
+      book.ephemeris = choice;
+      book.station.*row.value = row.given;
+      const Reduction r = Reduce(book);
+      EXPECT_EQ(r.pointings[0].status, PointingStatus::Refused) << row.name;
+      EXPECT_EQ(r.pointings[0].refusedQuantity, row.quantity) << row.name;
+    }
+  }
+  FieldBook book = BookOf({At(36000, Face::Left, Target::Centre, 10, 100)});
+  book.ephemeris = EphemerisChoice::BuiltIn;
+  book.date = {1899, 12, 31};
+  EXPECT_EQ(Reduce(book).pointings[0].refusedQuantity, Quantity::kDate);
+}
+
+// Four 対回 on a sun standing still: bearings 60° plus these seconds.
+FieldBook FourRounds(const std::vector<double>& offsets) {
+  std::vector<Pointing> pointings;
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    const bool right = i % 2 == 1;
+    pointings.push_back(At(36000 + 60.0 * static_cast<double>(i), right ? Face::Right : Face::Left,
+                           Target::Centre, (right ? 190 : 10) + offsets[i] * kArcsec,
+                           right ? 280 : 100));
+  }
+  FieldBook book = BookOf(pointings);
+  book.toleranceSeconds = 15;
+  return book;
+}
+
+struct VerdictCase {
+  const char* name;
+  std::function<void(FieldBook&)> change;
+  std::vector<CheckKind> failed;  // in the order the checks are named
+  std::vector<int> marked;        // the pointings marked ✕
+};
+
+TEST(Reduction, TheVerdictPassesOnlyWhenEveryCheckDoes) {
+  const std::vector<double> tight = {-3, 3, -2, 2, -1, 1, 0, 0};
+  const VerdictCase cases[] = {
+      {"four tight 対回", [](FieldBook&) {}, {}, {}},
+      // Against the mean, 120″ drags it 15″ and the pointings 3″ the other way are marked too.
+      {"a blunder is marked alone against the median",
+       [](FieldBook& b) {
+         b.pointings[6].reference.value = *b.pointings[6].reference.value + 120 * kArcsec;
+       },
+       {CheckKind::OutsideTolerance, CheckKind::PairSpread},
+       {6}},
+      {"対回較差 over the tolerance, every pointing near the median",
+       [&](FieldBook& b) {
+         b = FourRounds({0, 0, 8, 8, -8, -8, 0, 0});
+       },
+       {CheckKind::PairSpread},
+       {}},
+      {"対回較差 equal to the tolerance passes",
+       [&](FieldBook& b) {
+         b = FourRounds({0, 0, 7.5, 7.5, -7.5, -7.5, 0, 0});
+       },
+       {},
+       {}},
+      {"unequal faces",
+       [](FieldBook& b) { b.pointings[7].excluded = true; },
+       {CheckKind::UnequalFaces},
+       {}},
+      {"one 対回", [](FieldBook& b) { b.pointings.resize(2); }, {CheckKind::TooFewPairs}, {}},
+      {"times out of order",
+       [](FieldBook& b) { std::swap(b.pointings[3].clock, b.pointings[4].clock); },
+       {CheckKind::TimesOutOfOrder},
+       {}},
+      {"a draft row is not reduced and fails nothing",
+       [](FieldBook& b) {
+         Pointing draft;
+         draft.clock = ReadClockEntry("10:09:00");
+         draft.proposedReference = 190;
+         b.pointings.push_back(draft);
+       },
+       {},
+       {}},
+      {"an unreadable entry is kept and named",
+       [](FieldBook& b) {
+         b.pointings[2].reference = ReadReadingEntry("10 60 00", ReadingConvention::DecimalDegrees);
+       },
+       {CheckKind::UnequalFaces, CheckKind::NotReduced},
+       {}},
+  };
+  FixedSun sun;
+  FixedModels models;
+  for (const auto& c : cases) {
+    FieldBook book = FourRounds(tight);
+    c.change(book);
+    const Reduction r = Reduce(book, sun, models);
+    std::vector<CheckKind> failed;
+    for (const FailedCheck& f : r.failedChecks) failed.push_back(f.kind);
+    EXPECT_EQ(failed, c.failed) << c.name;
+    EXPECT_EQ(MarkedPointings(r), c.marked) << c.name;
+    EXPECT_EQ(r.withinTolerance, c.failed.empty()) << c.name;
+  }
+}
+
+TEST(Reduction, TheChecksSayWhatFailed) {
+  FixedSun sun;
+  FixedModels models;
+  FieldBook book = FourRounds({0, 0, 9, 9, -9, -9, 0, 0});
+  book.pointings[7].excluded = true;
+  std::swap(book.pointings[1].clock, book.pointings[2].clock);
+  const Reduction r = Reduce(book, sun, models);
+  ASSERT_EQ(r.failedChecks.size(), 3u);
+  EXPECT_EQ(r.failedChecks[0].kind, CheckKind::PairSpread);
+  EXPECT_NEAR(r.failedChecks[0].value, 18, 1e-6);
+  EXPECT_EQ(r.failedChecks[0].limit, 15);
+  EXPECT_NEAR(r.pairSpreadSeconds, 18, 1e-6);
+  EXPECT_EQ(r.failedChecks[1].kind, CheckKind::UnequalFaces);
+  EXPECT_EQ(r.failedChecks[1].faceLeft, 4);
+  EXPECT_EQ(r.failedChecks[1].faceRight, 3);
+  EXPECT_EQ(r.failedChecks[2].kind, CheckKind::TimesOutOfOrder);
+  EXPECT_EQ(r.failedChecks[2].pointings, std::vector<int>{2});
+  EXPECT_EQ(r.accepted, 7);
+  EXPECT_NEAR(r.medianBearing, 60, 1e-9);
+}
+
+// Rows before the readings are typed: an empty book's first row and the other face's row,
+// which proposes the target 180° on, count for nothing.
+TEST(Reduction, DraftsAreNotReduced) {
+  FixedSun sun;
+  FixedModels models;
+  Pointing empty;
+  Pointing timed;
+  timed.clock = ReadClockEntry("10:00:00");
+  timed.reference = ReadReadingEntry("10", ReadingConvention::DddMmSs);
+  Pointing proposed = timed;
+  proposed.reference = {};
+  proposed.sun = ReadReadingEntry("100", ReadingConvention::DddMmSs);
+  proposed.proposedReference = 10;
+  const Reduction r = Reduce(BookOf({empty, timed, proposed}), sun, models);
+  EXPECT_EQ(r.accepted, 0);
+  EXPECT_EQ(r.drafts, 3);
+  for (const PointingReduction& p : r.pointings) EXPECT_EQ(p.status, PointingStatus::Draft);
+  EXPECT_FALSE(r.withinTolerance);
+  EXPECT_TRUE(r.failedChecks.empty());
 }
 
 TEST(BuiltInEphemeris, AnswersAsTheMainWindowsEngine) {
@@ -308,11 +508,11 @@ TEST(Ephemerides, ATrueTimeOffTheBooksDateIsTakenOnTheDateItFallsOn) {
     for (const auto& c : cases) {
       FieldBook shifted = book;
       shifted.date = c.date;
-      shifted.pointings[0].clockSeconds = c.clock;
+      shifted.pointings[0].clock = ClockEntryOf(c.clock);
       shifted.station.clockCorrection = c.correction;
       FieldBook same = book;
       same.date = c.sameDate;
-      same.pointings[0].clockSeconds = c.sameClock;
+      same.pointings[0].clock = ClockEntryOf(c.sameClock);
       const Reduction a = Reduce(shifted, *sun, BuildModels());
       const Reduction b = Reduce(same, *sun, BuildModels());
       ASSERT_TRUE(a.pointings[0].computed)
