@@ -10,6 +10,8 @@
 #include <istream>
 #include <ostream>
 
+#include "console_text.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -102,8 +104,17 @@ std::unique_ptr<DescriptorSource> DescriptorSource::OpenFile(const std::string& 
   return std::make_unique<DescriptorSource>(descriptor, true);
 }
 
+DescriptorSink::DescriptorSink(int descriptor)
+    : descriptor_(descriptor),
+      console_((descriptor == 1 || descriptor == 2) && StreamIsConsole(descriptor)) {}
+
 bool DescriptorSink::Write(std::string_view bytes) {
   if (failed()) return false;
+  if (console_) {
+    if (WriteToConsole(descriptor_, bytes, pending_)) return true;
+    failureReason_ = "the console refused the text";
+    return false;
+  }
   while (!bytes.empty()) {
 #ifdef _WIN32
     const int wrote =

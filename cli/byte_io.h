@@ -59,13 +59,17 @@ class DescriptorSource : public ByteSource {
   bool interactive_;
 };
 
+// Standard output or error (1, 2) on a Windows console gets the text as characters, whatever
+// the console's code page; a file or a pipe gets the UTF-8 bytes.
 class DescriptorSink : public ByteSink {
  public:
-  explicit DescriptorSink(int descriptor) : descriptor_(descriptor) {}
+  explicit DescriptorSink(int descriptor);
   bool Write(std::string_view bytes) override;
 
  private:
   int descriptor_;
+  bool console_;
+  std::string pending_;  // a UTF-8 sequence cut at the end of the last write to the console
 };
 
 // In-memory streams.

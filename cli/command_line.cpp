@@ -225,6 +225,7 @@ struct Options {
   bool declination = false;
   std::optional<std::string> batch;
   std::optional<std::string> format;
+  bool bom = false;
   bool version = false;
   // The models beyond the window's.
   std::optional<std::string> ephemeris;
@@ -268,6 +269,9 @@ std::vector<CLI::Option*> AddOptions(CLI::App& app, Options& o) {
                  "output format: text (default) or json for one observation, csv (default) or "
                  "jsonl for --batch")
       ->type_name("FORMAT");
+  app.add_flag("--bom", o.bom,
+               "begin the output with a UTF-8 byte order mark, as spreadsheets on Windows want "
+               "(csv and text)");
   app.add_flag("--version", o.version, "print the program's version");
   app.add_option("--ephemeris", o.ephemeris,
                  "the sun's position: builtin (default, the window's) or precise (ERFA)")
@@ -468,6 +472,28 @@ struct Io {
   ByteSource& in;
   ByteSink& out;
   ByteSink& err;
+};
+
+// Standard output behind a UTF-8 byte order mark, written before its first byte (--bom).
+class ByteOrderMarkSink : public ByteSink {
+ public:
+  explicit ByteOrderMarkSink(ByteSink& out) : out_(out) {}
+  bool Write(std::string_view bytes) override {
+    if (!marked_ && !bytes.empty()) {
+      marked_ = true;
+      if (!Pass("\xEF\xBB\xBF")) return false;
+    }
+    return Pass(bytes);
+  }
+
+ private:
+  bool Pass(std::string_view bytes) {
+    if (out_.Write(bytes)) return true;
+    failureReason_ = out_.failureReason();
+    return false;
+  }
+  ByteSink& out_;
+  bool marked_ = false;
 };
 
 int WriteOut(Io& io, const std::string& text) {
@@ -699,17 +725,23 @@ int RunCommandLine(int argc, const char* const* argv, ByteSource& in, ByteSink& 
   if (const std::optional<SettingsError> error = ReadSettings(options, settings)) {
     return UsageError(io, error->place, error->reason);
   }
+  if (options.bom && (options.format == "json" || options.format == "jsonl")) {
+    return UsageError(io, "--bom",
+                      "is for csv and text output; JSON text begins without a byte order mark");
+  }
   if (settings.ephemeris == EphemerisKind::Precise &&
       !ReadEarthOrientation(options, settings, io)) {
     return kExitUsage;
   }
+  ByteOrderMarkSink marked(io.out);
+  Io output{io.in, options.bom ? static_cast<ByteSink&>(marked) : io.out, io.err};
   if (options.plan.plan) {
     options.plan.target = options.target;
     return RunPlan({options.date, options.angles[0], options.angles[1], options.format},
-                   options.plan, settings, io.out, io.err, now);
+                   options.plan, settings, output.out, output.err, now);
   }
-  if (options.batch) return Batch(options, settings, io);
-  return SingleObservation(options, settings, io, now);
+  if (options.batch) return Batch(options, settings, output);
+  return SingleObservation(options, settings, output, now);
 }
 
 int RunCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,

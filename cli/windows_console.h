@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Windows console set-up for azimira-cli: the program reads and writes UTF-8 everywhere, as
-// it does on other systems. Header only; on other systems UseUtf8Console does nothing.
+// it does on other systems (its output sinks show it on a console as characters, leaving the
+// console's code page as it is). Header only; on other systems UseUtf8Console does nothing.
 #pragma once
 
 #ifdef _WIN32
@@ -21,7 +22,6 @@ namespace azimira {
 //  - replaces argc and argv by the command line in UTF-8: main's own argv is in the ANSI code
 //    page, which turns other characters into "?" or look-alikes (a full-width "３" becomes a
 //    "3" and would be read as a number);
-//  - switches the console's output code page to UTF-8, so the report shows as written;
 //  - puts standard input in binary mode: a text-mode reader ends the input at a Ctrl-Z byte
 //    and silently drops the rest (the batch reader takes CR LF line ends itself).
 // Standard output stays in text mode, so lines end in CR LF there.
@@ -47,7 +47,6 @@ inline void UseUtf8Console(int& argc, char**& argv) {
     argc = count;
     argv = pointers.data();
   }
-  SetConsoleOutputCP(CP_UTF8);
   _setmode(_fileno(stdin), _O_BINARY);
 #else
   static_cast<void>(argc);

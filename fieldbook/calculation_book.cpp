@@ -22,6 +22,7 @@
 #include "book_io.h"
 #include "book_model.h"
 #include "book_texts.h"
+#include "page_font.h"
 #include "zone_numerals.h"
 
 namespace azimira::fieldbook {
@@ -76,17 +77,6 @@ QString Typed(const TypedValue& entry) {
   return QString::fromStdString(entry.typed);
 }
 
-QFont BookFont(double points, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic"),
-                    QStringLiteral("MS Gothic"), QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
-
 // Millimetres on a page, texts fitted into boxes, and lines; drawing only when asked, so that
 // the same steps lay the book out first (to count its pages) and then paint it.
 class PagePainter {
@@ -105,10 +95,10 @@ class PagePainter {
             bool bold = false, double smallest = 0) {
     if (!drawing_) return;
     const QRectF r = box(x, y, w, h);
-    p_.setFont(BookFont(points, bold));
+    p_.setFont(PageFont(points, bold));
     while (points > smallest && metrics().horizontalAdvance(s) > r.width()) {
       points = std::max(smallest, points - 0.25);
-      p_.setFont(BookFont(points, bold));
+      p_.setFont(PageFont(points, bold));
     }
     const QString shown = metrics().elidedText(s, Qt::ElideRight, r.width());
     p_.drawText(r, flags | Qt::TextSingleLine, shown);
@@ -116,7 +106,7 @@ class PagePainter {
   // A text wrapped into lines `w` wide; returns the height it takes, in millimetres.
   double paragraph(double x, double y, double w, const QString& s, double points,
                    bool bold = false) {
-    p_.setFont(BookFont(points, bold));
+    p_.setFont(PageFont(points, bold));
     const QRectF bounds =
         metrics().boundingRect(box(x, y, w, 1000), Qt::TextWordWrap | Qt::AlignLeft, s);
     const double height = bounds.height() * 25.4 / dpi_;

@@ -5,21 +5,26 @@
 //   azimira-fieldbook --export-csv OUT.csv FILE   the pointings and results as CSV
 //   azimira-fieldbook --export-plan-pdf OUT.pdf FILE   the observation plan, one page
 // An output named "-" is standard output.
-// The exports, --help and --version need no display: they run on the offscreen platform
-// unless one is named. On Windows the program is built for the window subsystem; for
-// these it writes to the console it was started from, when there is one.
+// The exports, --help and --version need no display: elsewhere than on Windows they run on
+// the offscreen platform unless one is named. On Windows, where the offscreen platform knows
+// none of the system's fonts, they run on the system's own platform, without a window; the
+// program is built for the window subsystem, and for these it writes to the console it was
+// started from, when there is one. Its messages are UTF-8 in a file or a pipe, and characters
+// on a console.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "azimira_version.h"
 #include "book_io.h"
 #include "calculation_book.h"
+#include "console_text.h"
 #include "fieldbook_window.h"
+#include "interface_font.h"
 #include "parent_console.h"
 #include "plan_view.h"
 #include "translations.h"
@@ -47,21 +52,31 @@ bool AnswersOnTheConsole(int argc, char** argv) {
   return false;
 }
 
+void Print(int descriptor, const QString& text) {
+  azimira::WriteUtf8Text(descriptor, text.toStdString());
+}
+
 void Complain(const QString& message) {
-  std::fprintf(stderr, "azimira-fieldbook: %s\n", message.toLocal8Bit().constData());
+  Print(2, QStringLiteral("azimira-fieldbook: %1\n").arg(message));
+}
+
+// The toolkit's messages, on standard error in the same encoding as the program's own.
+void ToolkitMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+  Print(2, message + QLatin1Char('\n'));
 }
 
 // Before anything is printed, so that the toolkit's own messages (which it sends to the
 // debugger instead when there is no console) and the parser's help find the console too.
-// A normal start opens no console and keeps none.
-void PrepareConsole(int argc, char** argv) {
-  if (!AnswersOnTheConsole(argc, argv)) return;
+// A normal start opens no console and keeps none. Returns whether the program answers on
+// the console.
+bool PrepareConsole(int argc, char** argv) {
+  if (!AnswersOnTheConsole(argc, argv)) return false;
   azimira::UseParentConsole();
+#ifndef Q_OS_WIN
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The toolkit's warnings go to standard error even when it leads to a file or a pipe.
-  if (qEnvironmentVariableIsEmpty("QT_FORCE_STDERR_LOGGING")) {
-    qputenv("QT_FORCE_STDERR_LOGGING", "1");
-  }
+#endif
+  qInstallMessageHandler(ToolkitMessage);
+  return true;
 }
 
 // The program's names, its version and the texts in the system's language.
@@ -69,6 +84,8 @@ void Identify(QApplication& application) {
   QCoreApplication::setOrganizationName(QStringLiteral("Azimira"));
   QCoreApplication::setApplicationName(QStringLiteral("azimira-fieldbook"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(azimira::kProgramVersion));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(azimira::kFieldBookDesktopFileName));
+  azimira::UseInterfaceFont(application);
   InstallTranslations(application, QLocale::system());
 }
 
@@ -95,9 +112,11 @@ struct Options {
   QStringList files;
 };
 
-// Reads the command line; --help and --version answer and end the program here.
-void ReadCommandLine(QCommandLineParser& parser, Options& options,
-                     const QApplication& application) {
+// Reads the command line; --help and --version answer and end the program here. On the
+// console they, and a command line refused, are written as the program's other messages;
+// a window start leaves them to the toolkit (a message box on Windows).
+void ReadCommandLine(QCommandLineParser& parser, Options& options, const QApplication& application,
+                     bool console) {
   parser.setApplicationDescription(
       QCoreApplication::translate("main",
                                   "The field book: sun observations reduced to the "
@@ -109,7 +128,19 @@ void ReadCommandLine(QCommandLineParser& parser, Options& options,
   parser.addOption(options.plan);
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QCoreApplication::translate("main", "A field book (.azfb.json)."));
-  parser.process(application);
+  if (!console) {
+    parser.process(application);
+  } else if (!parser.parse(QCoreApplication::arguments())) {
+    Complain(parser.errorText());
+    std::exit(1);
+  } else if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    Print(1, parser.helpText());
+    std::exit(0);
+  } else if (parser.isSet(QStringLiteral("version"))) {
+    Print(1, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                           QCoreApplication::applicationVersion()));
+    std::exit(0);
+  }
   options.files = parser.positionalArguments();
 }
 
@@ -205,12 +236,12 @@ int ShowWindow(QApplication& application, const QStringList& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepareConsole(argc, argv);
+  const bool console = PrepareConsole(argc, argv);
   QApplication application(argc, argv);
   Identify(application);
   QCommandLineParser parser;
   Options options;
-  ReadCommandLine(parser, options, application);
+  ReadCommandLine(parser, options, application, console);
   if (parser.isSet(options.pdf) || parser.isSet(options.csv) || parser.isSet(options.plan)) {
     return Export(parser, options);
   }

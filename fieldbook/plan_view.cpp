@@ -26,6 +26,7 @@
 #include "book_model.h"
 #include "book_texts.h"
 #include "entry_text.h"
+#include "page_font.h"
 
 namespace azimira::fieldbook {
 
@@ -64,17 +65,6 @@ QString DegreesMinutes(double degrees) {
 
 QString Arcseconds(double value, int decimals = 1) {
   return QString::number(value, 'f', decimals) + QStringLiteral("″");
-}
-
-QFont PlanFont(double points, bool bold = false) {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic"),
-                    QStringLiteral("MS Gothic"), QStringLiteral("DejaVu Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
 }
 
 // The summary under the title: sunrise and sunset, the recommended windows, the best σ_pair.
@@ -146,7 +136,7 @@ void PaintPlanPlot(QPainter& painter, const QRectF& area, const BookPlan& p,
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.fillRect(area, Qt::white);
   const double unit = std::max(1.0, area.height() / 180.0);  // a line's width
-  QFont font = PlanFont(7);
+  QFont font = PageFont(7);
   font.setPixelSize(std::max(8, static_cast<int>(area.height() / 22)));
   painter.setFont(font);
   const QFontMetricsF metrics(font);
@@ -332,11 +322,11 @@ bool PaintPlanPage(QPagedPaintDevice& device, const FieldBook& book, const BookP
   const auto text = [&](double x, double y, double w, double h, const QString& s, int flags,
                         double points, bool bold = false) {
     // A text wider than its box is set smaller, down to 4.5 points, then cut.
-    painter.setFont(PlanFont(points, bold));
+    painter.setFont(PageFont(points, bold));
     const QRectF r(mm(x), mm(y), mm(w), mm(h));
     while (points > 4.5 && QFontMetricsF(painter.font()).horizontalAdvance(s) > r.width()) {
       points -= 0.25;
-      painter.setFont(PlanFont(points, bold));
+      painter.setFont(PageFont(points, bold));
     }
     painter.drawText(r, flags | Qt::TextSingleLine,
                      QFontMetricsF(painter.font()).elidedText(s, Qt::ElideRight, r.width()));

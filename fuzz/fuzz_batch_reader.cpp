@@ -12,8 +12,10 @@
 // line is none); a record is malformed when a field that begins with a quote is not closed
 // in the line or is followed by anything but a comma, or when the line is longer than
 // 65536 bytes, and every malformed record must give an error row that names its line.
+// The header may add the optional columns (dut1, zone, target), each once, in any order; the
+// output then has the named columns, and every row as many fields as its header.
 // Rows are checked for independence from the rows before them: each of the first rows, run
-// alone after the header, must give the same output row.
+// alone after the same header, must give the same output row.
 
 #include <cstdint>
 #include <cstdio>
@@ -168,14 +170,36 @@ std::string Join(const std::vector<std::string>& fields) {
   return s;
 }
 
+// Whether the fields are the input header: its columns, then optional ones, each at most once.
+bool IsInputHeader(const std::vector<std::string>& fields, bool& withOptional) {
+  std::vector<std::string> base;
+  std::stringstream columns(azimira::BatchInputHeader());
+  for (std::string c; std::getline(columns, c, ',');) base.push_back(c);
+  if (fields.size() < base.size()) return false;
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    if (fields[i] != base[i]) return false;
+  }
+  std::vector<std::string_view> seen;
+  for (std::size_t i = base.size(); i < fields.size(); ++i) {
+    bool known = false;
+    for (std::string_view o : azimira::kBatchOptionalColumns) known = known || fields[i] == o;
+    for (std::string_view o : seen) known = known && fields[i] != o;
+    if (!known) return false;
+    seen.push_back(fields[i]);
+  }
+  withOptional = !seen.empty();
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_input.assign(reinterpret_cast<const char*>(data), size);
   const Result result = Run(g_input);
   const std::vector<ModelRecord> input = ModelRecords(g_input);
+  bool withOptional = false;
   const bool headerOk =
-      !input.empty() && !input[0].malformed && Join(input[0].fields) == azimira::BatchInputHeader();
+      !input.empty() && !input[0].malformed && IsInputHeader(input[0].fields, withOptional);
 
   if (result.status < 0 || result.status > 2) {
     Fail("exit status " + std::to_string(result.status));
@@ -194,13 +218,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!ValidUtf8(result.out)) Fail("the output is not valid UTF-8");
 
   const std::vector<ModelRecord> output = OutputRows(result.out);
-  if (output.empty() || output[0].text !=
-                            "status,message,true_north_angle,sun_azimuth,"
-                            "sun_altitude,magnetic_declination,true_north_deg,"
-                            "sun_azimuth_deg,sun_altitude_deg,"
-                            "magnetic_declination_deg,notes") {
+  const std::string plainHeader =
+      "status,message,true_north_angle,sun_azimuth,sun_altitude,magnetic_declination,"
+      "true_north_deg,sun_azimuth_deg,sun_altitude_deg,magnetic_declination_deg,notes";
+  if (output.empty() || output[0].malformed ||
+      (withOptional ? output[0].text.rfind(plainHeader, 0) != 0 || output[0].text == plainHeader
+                    : output[0].text != plainHeader)) {
     Fail("output does not start with the output header");
   }
+  const std::size_t columns = output[0].fields.size();
   if (output.size() != input.size()) {
     Fail(std::to_string(input.size() - 1) + " records in, " + std::to_string(output.size() - 1) +
          " rows out");
@@ -208,8 +234,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool allOk = true;
   for (std::size_t i = 1; i < output.size(); ++i) {
     const ModelRecord& row = output[i];
-    if (row.malformed || row.fields.size() != 11) {
-      Fail("row " + std::to_string(i) + " is not a row of eleven fields");
+    if (row.malformed || row.fields.size() != columns) {
+      Fail("row " + std::to_string(i) + " has not the header's " + std::to_string(columns) +
+           " fields");
     }
     const std::vector<std::string>& f = row.fields;
     if (f[0] == "ok") {
@@ -235,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if ((result.status == 0) != allOk) Fail("exit status does not match the rows' statuses");
 
-  const std::string header = azimira::BatchInputHeader() + "\n";
+  const std::string header = Join(input[0].fields) + "\n";
   for (std::size_t i = 1; i < input.size() && i <= 8; ++i) {
     if (input[i].malformed) continue;
     const Result alone = Run(header + Serialise(input[i].fields));

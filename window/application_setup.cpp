@@ -16,6 +16,7 @@ namespace azimira {
 void SetUpApplication() {
   QApplication::setApplicationName(QStringLiteral("Azimira"));
   QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 
   // Owned by the application, so it lives as long as the texts are used.
   auto* translator = new QTranslator(QCoreApplication::instance());

@@ -4,9 +4,9 @@
 
 namespace azimira {
 
-// Names the application, installs Qt's Japanese texts for the standard dialogs and the
-// pickers (qtbase_ja, when installed) and sets the bare compass card as the window icon.
-// Call once, after the QApplication exists.
+// Names the application and its desktop entry, installs Qt's Japanese texts for the standard
+// dialogs and the pickers (qtbase_ja, when installed) and sets the bare compass card as the window
+// icon. Call once, after the QApplication exists.
 void SetUpApplication();
 
 }  // namespace azimira

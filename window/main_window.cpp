@@ -11,10 +11,12 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
 #include <exception>
 
 #include "help_page.h"
+#include "interface_font.h"
 #include "report.h"
 #ifdef Q_OS_WIN
 #include "platform/window_rect.h"
@@ -28,16 +30,14 @@ constexpr int kClientWidth = 474;
 constexpr int kClientHeight = 255;
 
 // The window's face. On Windows it is the designed face, Tahoma, with the system's Japanese
-// interface face for the Japanese text: Yu Gothic UI (Windows 10 and later), Meiryo UI (Vista
-// to 8.1) or MS UI Gothic (XP), the first one installed; IPAGothic where none is (Wine).
+// interface face for the Japanese text (WindowsJapaneseFaces: Yu Gothic UI, Meiryo UI or MS UI
+// Gothic, the first one installed; IPAGothic where none is, under Wine).
 // Elsewhere it is a plain sans whose digits are as wide as those of the designed 8-point face,
 // with an ideographic face for the Japanese characters.
 QFont WindowFont(int pixelHeight) {
   QFont font;
 #ifdef Q_OS_WIN
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Yu Gothic UI"),
-                    QStringLiteral("Meiryo UI"), QStringLiteral("MS UI Gothic"),
-                    QStringLiteral("IPAGothic")});
+  font.setFamilies(QStringList{QStringLiteral("Tahoma")} + WindowsJapaneseFaces());
 #else
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("IPAGothic")});
 #endif
@@ -166,6 +166,9 @@ void TForm1::BuildButtons() {
   connect(buttons_[1], &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(buttons_[2], &QPushButton::clicked, this, &TForm1::Button3Click);
   connect(buttons_[3], &QPushButton::clicked, this, &TForm1::Button4Click);
+  // F1, the desktop's key for help, does what ヘルプ does.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, &TForm1::Button3Click);
 }
 
 void TForm1::BuildPanels() {

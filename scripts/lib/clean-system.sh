@@ -13,8 +13,9 @@
 #   clean_run COMMAND...     runs COMMAND in the copy, with an empty environment but PATH,
 #                            HOME, LANG=C.UTF-8 and DEBIAN_FRONTEND=noninteractive (NAME=VALUE
 #                            words before COMMAND add to it)
-#   clean_apt_get ARGS...    apt-get -y --no-install-recommends in the copy; its output goes to
-#                            CACHE/apt.log, whose end is shown when it fails
+#   clean_apt_get ARGS...    apt-get -y --no-install-recommends in the copy (--install-recommends
+#                            among ARGS, coming later, takes the recommended packages too); its
+#                            output goes to CACHE/apt.log, whose end is shown when it fails
 #   clean_file_list          every file of the copy, sorted, except what only records or caches
 #                            the package manager's work
 #   clean_system_close       undoes the mounts

@@ -336,6 +336,41 @@ TEST(BatchOption, ReadsStandardInputForDash) {
   EXPECT_EQ(r.out.rfind("status,message,", 0), 0u);
 }
 
+// --bom puts one UTF-8 byte order mark before the first byte of standard output, and none
+// on standard error or where nothing is written.
+TEST(ByteOrderMark, ComesOnceBeforeTheOutput) {
+  const std::string header =
+      "date,time,lat_deg,lat_min,lat_sec,lon_deg,lon_min,lon_sec,ref_deg,ref_min,ref_sec,"
+      "declination\n";
+  const std::string rows = header + "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,1\n" +
+                           "2015-06-21,12:00:00,35,40,0,139,45,0,0,0,0,1\n";
+  const CommandResult plain = RunCli({"--batch", "-"}, rows);
+  const CommandResult marked = RunCli({"--batch", "-", "--bom"}, rows);
+  EXPECT_EQ(marked.exitCode, plain.exitCode);
+  EXPECT_EQ(marked.out, "\xEF\xBB\xBF" + plain.out);
+  EXPECT_EQ(marked.err, plain.err);
+
+  const CommandResult report = RunCli(WithRequired({"--bom"}));
+  EXPECT_EQ(report.out, "\xEF\xBB\xBF" + RunCli(WithRequired({})).out);
+  EXPECT_EQ(report.err.find("\xEF\xBB\xBF"), std::string::npos);
+
+  // A refused observation writes nothing, so no mark either.
+  const CommandResult refused = RunCli(WithRequired({"--bom", "--lat", "abc"}));
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "");
+}
+
+TEST(ByteOrderMark, IsRefusedForJson) {
+  for (std::vector<const char*> arguments :
+       {WithRequired({"--bom", "--format", "json"}),
+        std::vector<const char*>{"--batch", "-", "--bom", "--format", "jsonl"}}) {
+    const CommandResult r = RunCli(arguments);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("azimira-cli: --bom: ", 0), 0u) << r.err;
+  }
+}
+
 TEST(Help, NamesTheColumnsAndTheAccuracy) {
   const CommandResult r = RunCli({"--help"});
   EXPECT_EQ(r.exitCode, 0);

@@ -999,6 +999,23 @@ TEST(PageViewer, ShowsThePngCopyOfAPictureItCannotDrawAsSvg) {
   EXPECT_FALSE(PictureShown(viewer, QStringLiteral("lost.svg"))) << "no file, no copy";
 }
 
+// F1 opens the page as ヘルプ does, wherever the focus is in the window.
+TEST_F(HelpCommand, F1OpensThePageAsHelpDoes) {
+  WritePage(work.path());
+  ShowActive();
+  for (QWidget* focus : {static_cast<QWidget*>(Edit(1)), static_cast<QWidget*>(Box())}) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_F1);
+  }
+  const QString page = QDir(work.path()).absoluteFilePath("help/help.htm");
+  EXPECT_EQ(services.opened, (std::vector<QString>{page, page}));
+}
+
+TEST(ApplicationSetUp, NamesTheDesktopEntry) {
+  SetUpApplication();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("local.azimira.azimira"));
+}
+
 TEST_F(HelpCommand, DoesNothingWithoutAPage) {
   QDir(work.path()).mkpath(QStringLiteral("help/help.htm/"));  // a folder is not the page
   Click(3);

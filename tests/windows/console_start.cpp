@@ -3,8 +3,10 @@
 // of this process), with nothing redirected. It then waits for the program,
 // writes the text the console shows to the standard output this process was given (UTF-8, one
 // line per console row, trailing blanks dropped) and exits with the program's exit code
-// (125 when it could not be started).
-//   console_start PROGRAM [ARGUMENTS...]
+// (125 when it could not be started). With --console, the program is a console program, which
+// cmd.exe runs on its own console; the console's output code page, as the program left it, is
+// written after the text ("code page N").
+//   console_start [--console] PROGRAM [ARGUMENTS...]
 // scripts/windows-gui uses it under Wine to see what a window program prints to the console it
 // was started from.
 #include <windows.h>
@@ -42,6 +44,9 @@ void WriteUtf8(HANDLE out, const std::wstring& text) {
 int main() {
   const HANDLE report = GetStdHandle(STD_OUTPUT_HANDLE);
   std::wstring command = ArgumentsAfterProgramName(GetCommandLineW());
+  const std::wstring consoleOption = L"--console ";
+  const bool consoleProgram = command.rfind(consoleOption, 0) == 0;
+  if (consoleProgram) command.erase(0, consoleOption.size());
   if (command.empty()) return 125;
 
   // A console of this process's own, whose handles become the standard ones, as in cmd.exe.
@@ -56,8 +61,11 @@ int main() {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr,
-                      nullptr, &startup, &process)) {
+  // The code page a console starts with, which a console program should leave as it is.
+  SetConsoleOutputCP(GetACP() == 932 ? 932 : 437);
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE,
+                      consoleProgram ? 0 : DETACHED_PROCESS, nullptr, nullptr, &startup,
+                      &process)) {
     return 125;
   }
   WaitForSingleObject(process.hProcess, INFINITE);
@@ -82,5 +90,7 @@ int main() {
       WriteUtf8(report, line + L"\n");
     }
   }
+  if (consoleProgram)
+    WriteUtf8(report, L"code page " + std::to_wstring(GetConsoleOutputCP()) + L"\n");
   return static_cast<int>(code);
 }
