@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The field book: a station, a day's or a night's pointings on the sun or Polaris and a target
-// point. Plain C++, no
-// toolkit; its reduction is in reduction.h, its texts in entry_text.h, its file in
-// book_file.h and its CSV in book_csv.h. The window, the calculation book and the exports only
-// present what is computed here.
+// point. Plain C++, no toolkit; its reduction is in reduction.h, its texts in entry_text.h, its
+// file in book_file.h and its CSV in book_csv.h. The window, the calculation book and the
+// exports only present what is computed here.
 #pragma once
 
 #include <optional>
