@@ -178,6 +178,37 @@ const QColor kRingColour(0x90, 0x90, 0x90);
 const QColor kMagneticColour(0x1b, 0x7a, 0x2e);
 const QColor kGridColour(0x1f, 0x4e, 0xc8);
 const QColor kReferenceColour(0xc8, 0x1e, 0x1e);
+const QColor kSunColour(0xe8, 0x9a, 0x00);
+const QColor kStarColour(0x1a, 0x2a, 0x78);
+
+// The sun as a disc with eight rays, or Polaris as a five-pointed star, on white.
+void PaintBody(QPainter& p, const CardBody& b) {
+  const double r = b.size;
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawEllipse(b.centre, r * 1.25, r * 1.25);
+  if (b.body == Body::Sun) {
+    p.setPen(QPen(kSunColour, std::max(1.0, r * 0.16), Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 8; ++k)
+      p.drawLine(Along(b.centre, r * 0.7, k * 45), Along(b.centre, r * 1.1, k * 45));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSunColour);
+    p.drawEllipse(b.centre, r * 0.5, r * 0.5);
+    return;
+  }
+  QPainterPath star;
+  for (int k = 0; k < 10; ++k) {
+    const QPointF corner = Along(b.centre, k % 2 == 0 ? r * 1.1 : r * 0.45, k * 36);
+    if (k == 0) {
+      star.moveTo(corner);
+    } else {
+      star.lineTo(corner);
+    }
+  }
+  star.closeSubpath();
+  p.setBrush(kStarColour);
+  p.drawPath(star);
+}
 
 QColor Colour(CardMark mark) {
   switch (mark) {
@@ -280,6 +311,13 @@ BookCardLayout LayOutBookCard(const QRectF& area, const Reduction& r, const QStr
     label.alignment = Facing(label.placed);
     layout.labels.push_back(label);
   }
+  // The bodies within the ring, clear of the arrows' heads.
+  for (const auto& [body, azimuth] :
+       {std::pair{Body::Sun, r.sunAzimuth}, std::pair{Body::Polaris, r.polarisAzimuth}}) {
+    if (r.accepted == 0 || !azimuth) continue;
+    layout.bodies.push_back({body, *azimuth, Along(layout.centre, layout.radius * 0.66, *azimuth),
+                             layout.radius * 0.09});
+  }
   return layout;
 }
 
@@ -319,6 +357,7 @@ void PaintBookCard(QPainter& p, const QRectF& area, const Reduction& r,
     p.setBrush(Qt::black);
     p.drawEllipse(c, side / 120, side / 120);
   }
+  for (const CardBody& body : layout.bodies) PaintBody(p, body);
 
   // The labels last, each on white: should one ever have to be squeezed onto the ring, it
   // still reads.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The card of the set's result: the reference direction against true, grid and magnetic
-// north, with their angles. One painting for the window and for the calculation book.
+// north, with their angles, and the sun or Polaris where it was sighted. One painting for the
+// window and for the calculation book.
 #pragma once
 
 #include <QFont>
@@ -28,6 +29,15 @@ struct CardLabel {
   Qt::Alignment alignment = Qt::AlignCenter;
 };
 
+// The body sighted, drawn inside the ring on its azimuth: the sun as a disc with rays, Polaris
+// as a star.
+struct CardBody {
+  Body body = Body::Sun;
+  double azimuth = 0;  // degrees, the mean of the accepted pointings on it
+  QPointF centre;
+  double size = 0;  // the glyph's radius
+};
+
 // Where everything on the card goes. The labels lie outside the ring, each beyond the ring on
 // its direction or, where two directions are too close for their texts, turned apart until
 // they clear each other; the ring is made small enough for all of them to fit in the area.
@@ -38,6 +48,7 @@ struct BookCardLayout {
   int fontPixels = 0;  // of every label
   bool fits = false;   // false when even the smallest ring and text could only be squeezed in
   std::vector<CardLabel> labels;  // true north first, then the others as drawn
+  std::vector<CardBody> bodies;   // with an accepted result: the sun, Polaris, or both
 };
 
 // Lays the card out in `area` with `font`'s family, measuring on `device` (the screen when

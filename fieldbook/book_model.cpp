@@ -130,6 +130,8 @@ QString BookModel::targetText(Target target) {
       return tr("Left limb");
     case Target::RightLimb:
       return tr("Right limb");
+    case Target::Polaris:
+      return tr("Polaris");
   }
   return {};
 }
@@ -206,6 +208,10 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
       return tr("%1 from the median: outside the tolerance of %2″")
           .arg(SignedSecondsText(r.medianDeviationSeconds), EntryText(book_.toleranceSeconds));
     }
+    if (r.daylight) {
+      return tr("The sun stood at %1, above −6°: Polaris was hard to see. Computed all the same.")
+          .arg(Dms(r.sunAltitude, 0));
+    }
     return {};
   }
   if (role == Qt::TextAlignmentRole) {
@@ -235,19 +241,22 @@ QVariant BookModel::data(const QModelIndex& index, int role) const {
   }
   if (r.status == PointingStatus::Draft || r.status == PointingStatus::Unreadable) return {};
   if (column == kTrueTimeColumn) {
-    // The time of day, with its date when the clock correction moves it off the book's date.
+    // The time of day, with its month and day in a book that runs past midnight, and with its
+    // whole date when the clock correction moves it off the book's date.
     const DatedTime t = FormatDatedTime(book_.date, r.trueSeconds, 2);
+    if (reduction_.intoNextDay)
+      return QString::fromStdString(FormatDate(t.date).substr(5) + " " + t.time);
     if (t.date == book_.date) return QString::fromStdString(t.time);
     return QString::fromStdString(FormatDate(t.date) + " " + t.time);
   }
   if (!r.computed) return column == kAzimuthColumn ? tr("error") : QString();
   switch (column) {
     case kAzimuthColumn:
-      return Dms(r.sunAzimuth, 1);
+      return Dms(r.targetAzimuth, 1);
     case kAltitudeColumn:
-      return Dms(r.sunAltitude, 1);
+      return Dms(r.targetAltitude, 1);
     case kLimbColumn:
-      if (p.target == Target::Centre) return QString();
+      if (p.target != Target::LeftLimb && p.target != Target::RightLimb) return QString();
       return (r.limbCorrection >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) +
              Dms(std::abs(r.limbCorrection), 1);
     case kTiltCorrectionColumn:
@@ -278,6 +287,7 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
   if (orientation == Qt::Vertical) return section + 1;
   const QString convention =
       book_.station.readings == ReadingConvention::DddMmSs ? tr("ddd.mmss") : tr("d m s / deg");
+  const BookBodies bodies = BodiesOf(book_);
   switch (section) {
     case kClockColumn:
       return tr("Clock time");
@@ -288,6 +298,8 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
     case kReferenceColumn:
       return tr("Target reading\n(%1)").arg(convention);
     case kSunColumn:
+      if (bodies == BookBodies::Polaris) return tr("Polaris reading\n(%1)").arg(convention);
+      if (bodies == BookBodies::Both) return tr("Sun or star reading\n(%1)").arg(convention);
       return tr("Sun reading\n(%1)").arg(convention);
     case kTiltColumn:
       return tr("Tilt (″)");
@@ -296,6 +308,8 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
     case kTrueTimeColumn:
       return tr("True time");
     case kAzimuthColumn:
+      if (bodies == BookBodies::Polaris) return tr("Polaris azimuth");
+      if (bodies == BookBodies::Both) return tr("Azimuth");
       return tr("Sun azimuth");
     case kAltitudeColumn:
       return tr("Altitude");
@@ -304,6 +318,8 @@ QVariant BookModel::headerData(int section, Qt::Orientation orientation, int rol
     case kTiltCorrectionColumn:
       return tr("Tilt corr.");
     case kAngleColumn:
+      if (bodies == BookBodies::Polaris) return tr("Polaris→target angle");
+      if (bodies == BookBodies::Both) return tr("Body→target angle");
       return tr("Sun→target angle");
     case kBearingColumn:
       return tr("True bearing");
@@ -347,7 +363,7 @@ bool BookModel::readEntry(int column, const QString& typed, Pointing& p) const {
       }
       return false;
     case kTargetColumn:
-      for (Target t : {Target::Centre, Target::LeftLimb, Target::RightLimb}) {
+      for (Target t : {Target::Centre, Target::LeftLimb, Target::RightLimb, Target::Polaris}) {
         if (key == targetText(t).toCaseFolded()) {
           p.target = t;
           return true;
@@ -362,6 +378,10 @@ bool BookModel::readEntry(int column, const QString& typed, Pointing& p) const {
       } else if (key == QStringLiteral("r") || key == QStringLiteral("右") ||
                  key == QStringLiteral("右縁")) {
         p.target = Target::RightLimb;
+      } else if (key == QStringLiteral("p") || key == QStringLiteral("polaris") ||
+                 key == QStringLiteral("北") || key == QStringLiteral("北極星") ||
+                 key == QStringLiteral("星")) {
+        p.target = Target::Polaris;
       } else {
         return false;
       }
@@ -489,6 +509,7 @@ void BookModel::resetBook(const FieldBook& book) {
   beginResetModel();
   book_ = book;
   reduction_ = Reduce(book_);
+  bodies_ = BodiesOf(book_);
   endResetModel();
   undo_.clear();
   emit headerChanged();
@@ -566,6 +587,12 @@ void BookModel::applyBook(const FieldBook& book) {
 void BookModel::recompute() {
   reduction_ = Reduce(book_);
   if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumnCount - 1));
+  // The titles name the bodies the pointings are on.
+  const BookBodies bodies = BodiesOf(book_);
+  if (bodies != bodies_) {
+    bodies_ = bodies;
+    emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+  }
   emit recomputed();
 }
 

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 
 #include "book.h"
+#include "book_texts.h"
 #include "entry_text.h"
 #include "reduction.h"
 
@@ -116,6 +117,7 @@ class BookModel : public QAbstractTableModel {
 
   FieldBook book_;
   Reduction reduction_;
+  BookBodies bodies_ = BookBodies::Sun;  // as the column titles name them
   QUndoStack undo_;
 };
 

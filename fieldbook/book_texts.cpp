@@ -126,7 +126,10 @@ QString PointingProblemText(const FieldBook& book, const Pointing& p, const Poin
       QStringList missing;
       if (!IsRead(p.clock)) missing << Text::tr("the clock time");
       if (!IsRead(p.reference)) missing << Text::tr("the target reading");
-      if (!IsRead(p.sun)) missing << Text::tr("the sun reading");
+      if (!IsRead(p.sun)) {
+        missing << (p.target == Target::Polaris ? Text::tr("the Polaris reading")
+                                                : Text::tr("the sun reading"));
+      }
       return Text::tr("Draft, not computed: %1 not typed yet.").arg(missing.join(Text::tr(", ")));
     }
     case PointingStatus::Unreadable: {
@@ -137,14 +140,27 @@ QString PointingProblemText(const FieldBook& book, const Pointing& p, const Poin
       };
       add(p.clock, Text::tr("clock time"));
       add(p.reference, Text::tr("target reading"));
-      add(p.sun, Text::tr("sun reading"));
+      add(p.sun,
+          p.target == Target::Polaris ? Text::tr("Polaris reading") : Text::tr("sun reading"));
       add(p.tilt, Text::tr("tilt"));
       return Text::tr("Cannot be read: %1. Correct the entry.").arg(bad.join(Text::tr(", ")));
     }
     case PointingStatus::NearZenith:
       return Text::tr("The sun is too near the zenith for a limb or tilt correction.");
+    case PointingStatus::NoPolaris:
+      if (!PreciseEphemeris()) {
+        return Text::tr(
+            "Polaris needs the precise ephemeris, which this build does not have; the built-in "
+            "one computes the sun only.");
+      }
+      return Text::tr(
+          "Polaris needs the precise ephemeris: the built-in one computes the sun only. Choose "
+          "the precise ephemeris for this book.");
     case PointingStatus::Refused:
       break;
+  }
+  if (p.target == Target::Polaris && !r.refusedQuantity) {
+    return Text::tr("Polaris's place could not be computed for these values.");
   }
   return RefusalText(r.refusedQuantity,
                      book.ephemeris == EphemerisChoice::BuiltIn || !PreciseEphemeris());
@@ -270,6 +286,12 @@ QString CheckText(const FailedCheck& c, int most) {
       return Text::tr("pair spread %1″ > %2″")
           .arg(QString::number(c.value, 'f', 1), EntryText(c.limit));
     case CheckKind::UnequalFaces:
+      if (c.body) {
+        return Text::tr("face left %1, face right %2 on %3: unequal")
+            .arg(c.faceLeft)
+            .arg(c.faceRight)
+            .arg(BodyText(*c.body));
+      }
       return Text::tr("face left %1, face right %2: unequal").arg(c.faceLeft).arg(c.faceRight);
     case CheckKind::TooFewPairs:
       return Text::tr("%n face pair(s), fewer than 2", nullptr, static_cast<int>(c.value));
@@ -277,6 +299,9 @@ QString CheckText(const FailedCheck& c, int most) {
       return Text::tr("time before the pointing above: No. %1").arg(Numbers(c.pointings, most));
     case CheckKind::NotReduced:
       return Text::tr("not computed: No. %1").arg(Numbers(c.pointings, most));
+    case CheckKind::NoPolaris:
+      return Text::tr("Polaris needs the precise ephemeris: No. %1")
+          .arg(Numbers(c.pointings, most));
   }
   return {};
 }
@@ -294,6 +319,32 @@ QString VerdictText(const Reduction& r) {
 QString ConventionText(ReadingConvention convention) {
   return convention == ReadingConvention::DddMmSs ? Text::tr("ddd.mmss")
                                                   : Text::tr("d m s or decimal degrees");
+}
+
+BookBodies BodiesOf(const FieldBook& book) {
+  bool sun = false, polaris = false;
+  for (const Pointing& p : book.pointings) (BodyOf(p.target) == Body::Sun ? sun : polaris) = true;
+  if (polaris) return sun ? BookBodies::Both : BookBodies::Polaris;
+  return BookBodies::Sun;
+}
+
+QString BodyText(Body body) {
+  return body == Body::Polaris ? Text::tr("Polaris") : Text::tr("sun");
+}
+
+QString AcceptedBodiesText(const Reduction& r) {
+  if (r.acceptedSun > 0 && r.acceptedPolaris > 0) {
+    return Text::tr("sun %1, Polaris %2").arg(r.acceptedSun).arg(r.acceptedPolaris);
+  }
+  if (r.acceptedPolaris > 0) return BodyText(Body::Polaris);
+  if (r.acceptedSun > 0) return BodyText(Body::Sun);
+  return {};
+}
+
+QString DaylightText(const Reduction& r, int most) {
+  if (r.daylight.empty()) return {};
+  return Text::tr("Polaris with the sun above −6° (twilight or day), hard to see: No. %1")
+      .arg(Numbers(r.daylight, most));
 }
 
 }  // namespace azimira::fieldbook

@@ -61,4 +61,17 @@ QStringList FailedCheckTexts(const Reduction& reduction, int most = -1);
 // The reading convention as the column titles and the calculation book name it.
 QString ConventionText(ReadingConvention convention);
 
+// The bodies a book's pointings are on, which the titles of its columns name: the sun (also
+// for a book without pointings), Polaris, or both.
+enum class BookBodies { Sun, Polaris, Both };
+BookBodies BodiesOf(const FieldBook& book);
+
+// 太陽 or 北極星.
+QString BodyText(Body body);
+// What the accepted pointings were on: "Polaris", "sun", or "sun 4, Polaris 4"; empty when
+// none is accepted.
+QString AcceptedBodiesText(const Reduction& reduction);
+// The pointings on Polaris taken with the sun above -6°, named; empty when there are none.
+QString DaylightText(const Reduction& reduction, int most = -1);
+
 }  // namespace azimira::fieldbook

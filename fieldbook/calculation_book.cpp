@@ -272,7 +272,13 @@ void PaintStation(PagePainter& page, Pages& pages, const FieldBook& book, const 
   field(0, y + 4 * row, Text::tr("Plane zone"), zone);
   field(0, y + 5 * row, Text::tr("Coordinates"), place);
   field(0, y + 6 * row, Text::tr("Target point"), QString::fromStdString(s.referenceName));
-  field(half, y, Text::tr("Date"), QString::fromStdString(FormatDate(book.date)));
+  QString date = QString::fromStdString(FormatDate(book.date));
+  if (r.intoNextDay) {
+    date =
+        Text::tr("%1, the night into %2")
+            .arg(date, QString::fromStdString(FormatDate(FormatDatedTime(book.date, 86400).date)));
+  }
+  field(half, y, Text::tr("Date"), date);
   field(half, y + row, Text::tr("Instrument"), QString::fromStdString(s.instrument));
   field(half, y + 2 * row, Text::tr("Weather"),
         Text::tr("%1 °C, %2 hPa").arg(Entry(s.temperature), Entry(s.pressure)));
@@ -347,30 +353,52 @@ bool AnyTilt(const FieldBook& book) {
                      [](const Pointing& p) { return !p.tilt.typed.empty(); });
 }
 
-std::vector<Column> PointingColumns(const FieldBook& book) {
+// Which of the optional columns the table has: the tilts when one was typed, the sun's
+// semi-diameter and limb correction unless every pointing is on Polaris.
+struct ColumnChoice {
+  bool tilt = false;
+  bool limbs = true;
+};
+
+ColumnChoice ColumnsOf(const FieldBook& book) {
+  return {AnyTilt(book), BodiesOf(book) != BookBodies::Polaris};
+}
+
+std::vector<Column> PointingColumns(const FieldBook& book, const Reduction& r) {
   const QString convention = book.station.readings == ReadingConvention::DddMmSs
                                  ? Text::tr("ddd.mmss")
                                  : Text::tr("d m s / deg");
+  // The columns of the body read name it: the sun, Polaris, or either.
+  const BookBodies bodies = BodiesOf(book);
+  const auto named = [bodies](const QString& sun, const QString& polaris, const QString& both) {
+    return bodies == BookBodies::Sun ? sun : bodies == BookBodies::Polaris ? polaris : both;
+  };
+  const ColumnChoice choice = ColumnsOf(book);
   std::vector<Column> columns = {
       {6, Text::tr("No.")},
       {14, Text::tr("Clock time")},
-      {14, Text::tr("True time")},
+      // Wider for the month and day of a book that runs past midnight.
+      {r.intoNextDay ? 20.0 : 14.0, Text::tr("True time")},
       {5, Text::tr("Face")},
       {10, Text::tr("Target")},
       {16, Text::tr("Target reading\n(%1)").arg(convention)},
-      {16, Text::tr("Sun reading\n(%1)").arg(convention)},
-      {16, Text::tr("Sun azimuth")},
-      {11, Text::tr("Altitude")},
-      {11, Text::tr("Semi-\ndiameter")},
-      {13, Text::tr("Limb")},
-      {16, Text::tr("Sun to\ntarget")},
-      {16, Text::tr("True bearing")},
-      {13, Text::tr("From mean")},
+      {16, named(Text::tr("Sun reading\n(%1)"), Text::tr("Polaris reading\n(%1)"),
+                 Text::tr("Sun or star reading\n(%1)"))
+               .arg(convention)},
   };
-  if (AnyTilt(book)) {
-    columns.insert(columns.begin() + 7, {8, Text::tr("Tilt")});
-    columns.insert(columns.begin() + 12, {10, Text::tr("Tilt\ncorr.")});
+  if (choice.tilt) columns.push_back({8, Text::tr("Tilt")});
+  columns.push_back({16, named(Text::tr("Sun azimuth"), Text::tr("Polaris azimuth"),
+                               Text::tr("Sun or star\nazimuth"))});
+  columns.push_back({11, Text::tr("Altitude")});
+  if (choice.limbs) {
+    columns.push_back({11, Text::tr("Semi-\ndiameter")});
+    columns.push_back({13, Text::tr("Limb")});
   }
+  if (choice.tilt) columns.push_back({10, Text::tr("Tilt\ncorr.")});
+  columns.push_back({16, named(Text::tr("Sun to\ntarget"), Text::tr("Polaris to\ntarget"),
+                               Text::tr("Sun or star\nto target"))});
+  columns.push_back({16, Text::tr("True bearing")});
+  columns.push_back({13, Text::tr("From mean")});
   return columns;
 }
 
@@ -395,6 +423,9 @@ std::vector<QString> PointingCells(const FieldBook& book, const Reduction& r, si
     case PointingStatus::Unreadable:
       deviation = Text::tr("unreadable");
       break;
+    case PointingStatus::NoPolaris:
+      deviation = Text::tr("needs precise");
+      break;
     default:
       deviation = Text::tr("error");
       break;
@@ -404,11 +435,15 @@ std::vector<QString> PointingCells(const FieldBook& book, const Reduction& r, si
   if (timed) {
     const DatedTime t = FormatDatedTime(book.date, q.trueSeconds, 2);
     trueTime = QString::fromStdString(t.time);
-    if (t.date != book.date) {
+    // Every row's month and day in a book that runs past midnight; else only a row's that the
+    // clock correction moves off the book's date.
+    if (r.intoNextDay || t.date != book.date) {
       trueTime = QString::fromStdString(FormatDate(t.date)).mid(5) + QLatin1Char(' ') + trueTime;
     }
   }
   const bool c = q.computed;
+  const bool limb = p.target == Target::LeftLimb || p.target == Target::RightLimb;
+  const ColumnChoice choice = ColumnsOf(book);
   std::vector<QString> cells = {
       QString::number(i + 1),
       Typed(p.clock),
@@ -417,26 +452,27 @@ std::vector<QString> PointingCells(const FieldBook& book, const Reduction& r, si
       BookModel::targetText(p.target),
       Typed(p.reference),
       Typed(p.sun),
-      c ? Dms(q.sunAzimuth) : QString(),
-      c ? Dms(q.sunAltitude, 0) : QString(),
-      c ? MinutesSeconds(q.semiDiameter) : QString(),
-      c && p.target != Target::Centre ? SignedDms(q.limbCorrection) : QString(),
-      c ? Dms(q.angle) : QString(),
-      c ? Dms(q.bearing) : QString(),
-      deviation,
   };
-  if (AnyTilt(book)) {
-    cells.insert(cells.begin() + 7, Typed(p.tilt));
-    cells.insert(cells.begin() + 12,
-                 c && p.tilt.value ? SignedSecondsText(q.tiltCorrection * 3600) : QString());
+  if (choice.tilt) cells.push_back(Typed(p.tilt));
+  cells.push_back(c ? Dms(q.targetAzimuth) : QString());
+  cells.push_back(c ? Dms(q.targetAltitude, 0) : QString());
+  if (choice.limbs) {
+    cells.push_back(c && q.body == Body::Sun ? MinutesSeconds(q.semiDiameter) : QString());
+    cells.push_back(c && limb ? SignedDms(q.limbCorrection) : QString());
   }
+  if (choice.tilt) {
+    cells.push_back(c && p.tilt.value ? SignedSecondsText(q.tiltCorrection * 3600) : QString());
+  }
+  cells.push_back(c ? Dms(q.angle) : QString());
+  cells.push_back(c ? Dms(q.bearing) : QString());
+  cells.push_back(deviation);
   return cells;
 }
 
 // The table of pointings, continued on new pages with its titles: a row each, shaded when
 // excluded (grey) or marked, not computed or unreadable (red).
 void PaintPointings(PagePainter& page, Pages& pages, const FieldBook& book, const Reduction& r) {
-  std::vector<Column> columns = PointingColumns(book);
+  std::vector<Column> columns = PointingColumns(book, r);
   double total = 0;
   for (const Column& c : columns) total += c.width;
   const double scale = pages.width() / total;
@@ -490,11 +526,16 @@ void PaintPointings(PagePainter& page, Pages& pages, const FieldBook& book, cons
   page.line(0, pages.y, pages.width(), pages.y, 0.35);
   pages.y += 1;
   // What the marks and the deviations are.
-  const QString legend =
+  QString legend =
       Text::tr(
           "Readings and times as typed. ✕: further than ±%1 from the median of the accepted "
           "pointings. From mean: the deviation from their mean.")
           .arg(EntrySeconds(book.toleranceSeconds));
+  if (r.intoNextDay) {
+    legend += Text::tr(
+        " The book is dated by the evening; a time before noon is of the next day, and each "
+        "true time carries its month and day.");
+  }
   pages.ensure(4);
   pages.y += page.paragraph(0, pages.y, pages.width(), legend, 6.5) + 1.5;
 }
@@ -557,12 +598,14 @@ void PaintResults(PagePainter& page, Pages& pages, const FieldBook& book, const 
   QString accepted = Text::tr("%1 of %2").arg(r.accepted).arg(count);
   if (r.drafts > 0) accepted += Text::tr(" (%n draft(s) not computed)", nullptr, r.drafts);
   Result(page, pages, width, Text::tr("Pointings accepted"), accepted);
+  if (r.accepted > 0) Result(page, pages, width, Text::tr("Body sighted"), AcceptedBodiesText(r));
   if (r.accepted > 0 || !r.failedChecks.empty()) {
     Result(page, pages, width, Text::tr("Verdict"), VerdictText(r), true);
     for (const QString& check : FailedCheckTexts(r)) {
       Result(page, pages, width, QString(), QStringLiteral("・") + check);
     }
   }
+  if (!r.daylight.empty()) Result(page, pages, width, Text::tr("Note"), DaylightText(r));
   if (r.accepted > 0) {
     if (r.withinTolerance) {
       Result(page, pages, width, Text::tr("True bearing of the target"), Dms(r.meanBearing, 1),
@@ -661,6 +704,9 @@ void PaintProvenance(PagePainter& page, Pages& pages, const FieldBook& book, con
   QString models = Text::tr("Ephemeris: %1; declination: %2").arg(ephemeris, declination);
   if (r.declinationPredicted) models += Text::tr(" (predicted)");
   if (r.declinationOutsideModel) models += Text::tr(" (outside the model's years)");
+  if (precise && BodiesOf(book) != BookBodies::Sun) {
+    models += Text::tr("; Polaris: HIP 11767, Hipparcos new reduction (van Leeuwen 2007)");
+  }
   const int zone = book.station.zone;
   if (zone) {
     models +=

@@ -197,9 +197,11 @@ int Export(const QCommandLineParser& parser, const Options& options) {
     error = WriteCalculationBookPdf(parser.value(options.pdf), opened.book, reduction);
   }
   if (error.isEmpty() && parser.isSet(options.plan)) {
+    // The sun's day, or Polaris's night for a book observed on the star.
+    const auto target = PlanTargetOf(opened.book);
     error = WritePlanPdf(parser.value(options.plan), opened.book,
-                         MakeBookPlan(opened.book, reduction, std::nullopt),
-                         PresentTimeOnBook(opened.book, QDateTime::currentDateTime()));
+                         MakeBookPlan(opened.book, reduction, std::nullopt, 600, target),
+                         PresentTimeOnBook(opened.book, QDateTime::currentDateTime(), target));
   }
   if (!error.isEmpty()) {
     Complain(error);

@@ -260,6 +260,8 @@ FieldBookWindow::FieldBookWindow(std::unique_ptr<FieldBookServices> services, QW
     }
     header->resizeSection(c, width + 14);
   }
+  trueTimeWidths_ = {header->sectionSize(BookModel::kTrueTimeColumn),
+                     metrics.horizontalAdvance(QStringLiteral("00-00 00:00:00.00")) + 14};
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setCentralWidget(table_);
@@ -304,10 +306,11 @@ FieldBookWindow::FieldBookWindow(std::unique_ptr<FieldBookServices> services, QW
     const QString names =
         column == BookModel::kFaceColumn
             ? tr("%1 or %2").arg(BookModel::faceText(Face::Left), BookModel::faceText(Face::Right))
-            : tr("%1, %2 or %3")
+            : tr("%1, %2, %3 or %4")
                   .arg(BookModel::targetText(Target::Centre),
                        BookModel::targetText(Target::LeftLimb),
-                       BookModel::targetText(Target::RightLimb));
+                       BookModel::targetText(Target::RightLimb),
+                       BookModel::targetText(Target::Polaris));
     statusBar()->showMessage(
         tr("Pointing %1, %2: \"%3\" cannot be read; type %4.")
             .arg(row + 1)
@@ -452,8 +455,8 @@ void FieldBookWindow::buildMenus() {
   connect(make(help, "helpAbout", tr("&About azimira-fieldbook")), &QAction::triggered, this,
           [this] {
             services_->ShowAbout(
-                this, tr("azimira-fieldbook %1\nThe field book: sun observations reduced to the "
-                         "true bearing of a target point.")
+                this, tr("azimira-fieldbook %1\nThe field book: observations of the sun or "
+                         "Polaris reduced to the true bearing of a target point.")
                           .arg(QString::fromLatin1(kProgramVersion)));
           });
 }
@@ -764,6 +767,7 @@ void FieldBookWindow::showResults() {
   QString count = tr("Pointings accepted: %1 of %2").arg(r.accepted).arg(b.pointings.size());
   if (r.drafts > 0) count += tr(" (%n draft(s) not computed)", nullptr, r.drafts);
   lines << count.toHtmlEscaped();
+  if (r.accepted > 0) lines << tr("Body sighted: %1").arg(AcceptedBodiesText(r)).toHtmlEscaped();
   if (r.accepted > 0 || !r.failedChecks.empty()) {
     if (r.withinTolerance) {
       lines << ColourLine(QStringLiteral("#006400"), tr("Verdict: %1").arg(VerdictText(r)), true);
@@ -811,6 +815,7 @@ void FieldBookWindow::showResults() {
       lines << tr("Magnetic bearing: %1").arg(Dms(r.magneticBearing, 0)).toHtmlEscaped();
     }
   }
+  if (!r.daylight.empty()) lines << ColourLine(QStringLiteral("#8a4b00"), DaylightText(r, 8));
   if (b.ephemeris == EphemerisChoice::Precise && !PreciseEphemeris()) {
     lines << tr("The precise ephemeris is not in this build; the built-in one was used.")
                  .toHtmlEscaped();
@@ -849,6 +854,13 @@ void FieldBookWindow::showResults() {
           ? tr("%1 from the table").arg(FixedNumberText(r.orientation->dut1, 4))
           : tr("from the table"));
   results_->setText(lines.join(QStringLiteral("<br>")));
+  // A book that runs past midnight shows each true time with its month and day.
+  if (r.intoNextDay != datedTrueTimes_) {
+    datedTrueTimes_ = r.intoNextDay;
+    table_->horizontalHeader()->resizeSection(
+        BookModel::kTrueTimeColumn,
+        datedTrueTimes_ ? trueTimeWidths_.second : trueTimeWidths_.first);
+  }
   pairs_->setReduction(r);
   card_->setResult(r, QString::fromStdString(b.station.referenceName));
   action("editExcludeMarked")->setEnabled(r.outsideTolerance > 0);
@@ -1087,7 +1099,8 @@ bool FieldBookWindow::exportPlanPdf(const QString& path) {
   takeTypedEntries();
   const BookPlan& plan = planView()->plan();
   const QString error = WritePlanPdf(
-      path, model_->book(), plan, PresentTimeOnBook(model_->book(), QDateTime::currentDateTime()));
+      path, model_->book(), plan,
+      PresentTimeOnBook(model_->book(), QDateTime::currentDateTime(), plan.request.target));
   if (!error.isEmpty()) {
     showError(error);
     return false;
@@ -1101,8 +1114,10 @@ bool FieldBookWindow::printPlan() {
   QPrinter printer(QPrinter::HighResolution);
   SetUpPage(printer);
   if (!services_->SetUpPrinter(this, printer)) return false;
-  if (!PaintPlanPage(printer, model_->book(), planView()->plan(),
-                     PresentTimeOnBook(model_->book(), QDateTime::currentDateTime()))) {
+  const BookPlan& plan = planView()->plan();
+  if (!PaintPlanPage(
+          printer, model_->book(), plan,
+          PresentTimeOnBook(model_->book(), QDateTime::currentDateTime(), plan.request.target))) {
     showError(tr("The printer could not be started."));
     return false;
   }

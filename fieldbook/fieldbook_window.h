@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "book_model.h"
 #include "station_quantities.h"
@@ -220,6 +221,10 @@ class FieldBookWindow : public QMainWindow {
 
   // The results panel.
   QLabel* results_ = nullptr;
+  // The true time column's width without and with the dates of a book that runs past
+  // midnight, and whether it shows them.
+  std::pair<int, int> trueTimeWidths_;
+  bool datedTrueTimes_ = false;
 };
 
 }  // namespace azimira::fieldbook

@@ -42,11 +42,16 @@ const QColor kSigmaColour(0xd0, 0x60, 0x10);
 const QColor kRecommendedColour(0xcf, 0xec, 0xcf);
 const QColor kNowColour(0xc0, 0x00, 0x00);
 
+// The time of day, hh:mm: a night's times after midnight, a day on, as the clock shows them.
 QString Clock(double seconds) {
-  const long long minutes = std::llround(seconds / 60);
+  const long long minutes = std::llround(seconds / 60) % (24 * 60);
   return QStringLiteral("%1:%2")
       .arg(minutes / 60, 2, 10, QLatin1Char('0'))
       .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool ForPolaris(const BookPlan& p) {
+  return p.request.target == PlanTarget::kPolaris;
 }
 
 // Degrees to the minute: what a telescope is set to.
@@ -66,8 +71,15 @@ QString Arcseconds(double value, int decimals = 1) {
 QStringList SummaryLines(const BookPlan& p) {
   QStringList lines;
   if (!p.error.isEmpty()) return {p.error};
-  if (!p.plan.rise) return {Text::tr("The sun does not rise on this day at this station.")};
-  lines << Text::tr("Sunrise %1, sunset %2").arg(Clock(*p.plan.rise), Clock(*p.plan.set));
+  if (ForPolaris(p)) {
+    if (!p.plan.dusk) return {Text::tr("The sky does not grow dark this night at this station.")};
+    lines << Text::tr("Polaris: dusk %1, dawn %2 (the sun at −6°)")
+                 .arg(Clock(*p.plan.dusk), Clock(*p.plan.dawn));
+  } else if (!p.plan.rise) {
+    return {Text::tr("The sun does not rise on this day at this station.")};
+  } else {
+    lines << Text::tr("Sunrise %1, sunset %2").arg(Clock(*p.plan.rise), Clock(*p.plan.set));
+  }
   QStringList windows;
   for (const PlanWindow& w : RecommendedWindows(p.plan)) {
     windows << QStringLiteral("%1–%2").arg(Clock(w.first), Clock(w.last));
@@ -85,9 +97,10 @@ QStringList SummaryLines(const BookPlan& p) {
 }  // namespace
 
 BookPlan MakeBookPlan(const FieldBook& book, const Reduction& reduction,
-                      std::optional<double> approximateBearing, double stepSeconds) {
+                      std::optional<double> approximateBearing, double stepSeconds,
+                      PlanTarget target) {
   BookPlan p;
-  p.request = PlanRequestFor(book, stepSeconds);
+  p.request = PlanRequestFor(book, stepSeconds, target);
   try {
     p.plan = PlanObservations(p.request);
   } catch (const RefusedInput& refusal) {
@@ -103,12 +116,18 @@ BookPlan MakeBookPlan(const FieldBook& book, const Reduction& reduction,
   return p;
 }
 
-std::optional<double> PresentTimeOnBook(const FieldBook& book, const QDateTime& now) {
+std::optional<double> PresentTimeOnBook(const FieldBook& book, const QDateTime& now,
+                                        PlanTarget target) {
   const qint64 offset = std::llround(book.station.utcOffsetHours * 3600);
   const QDateTime local = now.toUTC().addSecs(offset);
+  const double seconds = local.time().msecsSinceStartOfDay() / 1000.0;
   const QDate date = local.date();
-  if (date != QDate(book.date.year, book.date.month, book.date.day)) return std::nullopt;
-  return local.time().msecsSinceStartOfDay() / 1000.0;
+  const QDate booked(book.date.year, book.date.month, book.date.day);
+  if (date == booked) return seconds;
+  if (target == PlanTarget::kPolaris && date == booked.addDays(1) && seconds < kDay / 2) {
+    return seconds + kDay;
+  }
+  return std::nullopt;
 }
 
 void PaintPlanPlot(QPainter& painter, const QRectF& area, const BookPlan& p,
@@ -126,7 +145,8 @@ void PaintPlanPlot(QPainter& painter, const QRectF& area, const BookPlan& p,
       metrics.horizontalAdvance(QStringLiteral("90°")) + margin, metrics.height() * 1.6,
       -(metrics.horizontalAdvance(QStringLiteral("30″")) + margin), -(metrics.height() * 1.4));
   // The span shown: whole hours around the rows.
-  double first = 4 * 3600, last = 20 * 3600;
+  double first = ForPolaris(p) ? 16 * 3600 : 4 * 3600;
+  double last = first + 16 * 3600;
   if (!p.plan.rows.empty()) {
     first = std::floor(p.plan.rows.front().clockSeconds / 3600) * 3600;
     last = std::ceil(p.plan.rows.back().clockSeconds / 3600) * 3600;
@@ -163,7 +183,7 @@ void PaintPlanPlot(QPainter& painter, const QRectF& area, const BookPlan& p,
   painter.setPen(Qt::black);
   for (double t = first; t <= last + 1; t += 3600 * hourStep) {
     painter.drawText(QRectF(x(t) - 30, plot.bottom() + 2, 60, metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, QString::number(std::lround(t / 3600)));
+                     Qt::AlignHCenter | Qt::AlignTop, QString::number(std::lround(t / 3600) % 24));
   }
   for (int h = 0; h <= 90; h += 30) {
     painter.setPen(kAltitudeColour);
@@ -312,7 +332,9 @@ bool PaintPlanPage(QPagedPaintDevice& device, const FieldBook& book, const BookP
                      QFontMetricsF(painter.font()).elidedText(s, Qt::ElideRight, r.width()));
   };
   painter.setPen(Qt::black);
-  text(0, 0, width, 9, Text::tr("Observation plan"), Qt::AlignHCenter | Qt::AlignVCenter, 16, true);
+  text(0, 0, width, 9,
+       ForPolaris(p) ? Text::tr("Observation plan (Polaris)") : Text::tr("Observation plan"),
+       Qt::AlignHCenter | Qt::AlignVCenter, 16, true);
   const Station& s = book.station;
   double y = 11;
   const QString site = QString::fromStdString(s.siteName);
@@ -329,8 +351,13 @@ bool PaintPlanPage(QPagedPaintDevice& device, const FieldBook& book, const BookP
   y += 5;
   const PairSigmas& sg = p.request.sigmas;
   text(0, y, width, 4.5,
-       Text::tr("One face pair from: timing %1 s, pointing %2 on the sun and %3 on the target "
-                "point, level %4, position %5; the sun as seen, standard refraction")
+       (ForPolaris(p)
+            ? Text::tr("One face pair from: timing %1 s, pointing %2 on Polaris and %3 on the "
+                       "target point, level %4, position %5; the star as seen, standard "
+                       "refraction; times after midnight are of the next day")
+            : Text::tr("One face pair from: timing %1 s, pointing %2 on the sun and %3 on the "
+                       "target point, level %4, position %5; the sun as seen, standard "
+                       "refraction"))
            .arg(QString::number(sg.time), Arcseconds(sg.pointing, 0), Arcseconds(sg.reference, 0),
                 Arcseconds(sg.level, 0), Arcseconds(sg.latitude)),
        Qt::AlignLeft | Qt::AlignVCenter, 7.5);
@@ -465,6 +492,13 @@ PlanView::PlanView(BookModel* model, QWidget* parent)
       tr("d m s or decimal degrees, clockwise from true north; used until "
          "the book holds a reduced pointing"));
   form->addRow(tr("Approximate bearing of the target point"), bearingEdit_);
+  target_ = new QComboBox(this);
+  target_->setObjectName(QStringLiteral("planTarget"));
+  target_->addItem(tr("Sun (the day)"), static_cast<int>(PlanTarget::kSun));
+  target_->addItem(tr("Polaris (the night from the date's evening)"),
+                   static_cast<int>(PlanTarget::kPolaris));
+  target_->setCurrentIndex(PlanTargetOf(model_->book()) == PlanTarget::kPolaris ? 1 : 0);
+  form->addRow(tr("Target"), target_);
   step_ = new QComboBox(this);
   step_->setObjectName(QStringLiteral("planStep"));
   for (int minutes : {5, 10, 15, 20, 30}) step_->addItem(tr("%1 min").arg(minutes), minutes);
@@ -481,9 +515,21 @@ PlanView::PlanView(BookModel* model, QWidget* parent)
   layout->addWidget(table_, 3);
   connect(bearingEdit_, &QLineEdit::editingFinished, this, &PlanView::readBearing);
   connect(step_, &QComboBox::currentIndexChanged, this, &PlanView::refresh);
+  connect(target_, &QComboBox::currentIndexChanged, this, &PlanView::refresh);
+  // A new or opened book is planned for what it was observed on.
+  connect(model_, &QAbstractItemModel::modelReset, this,
+          [this] { setTarget(PlanTargetOf(model_->book())); });
   connect(model_, &BookModel::recomputed, this, &PlanView::refresh);
   resize(760, 720);
   refresh();
+}
+
+PlanTarget PlanView::target() const {
+  return static_cast<PlanTarget>(target_->currentData().toInt());
+}
+
+void PlanView::setTarget(PlanTarget target) {
+  target_->setCurrentIndex(target == PlanTarget::kPolaris ? 1 : 0);
 }
 
 void PlanView::setClock(std::function<QDateTime()> clock) {
@@ -506,8 +552,8 @@ void PlanView::readBearing() {
 
 void PlanView::refresh() {
   plan_ = MakeBookPlan(model_->book(), model_->reduction(), bearing_,
-                       step_->currentData().toInt() * 60.0);
-  static_cast<PlanPlot*>(plot_)->now = PresentTimeOnBook(model_->book(), clock_());
+                       step_->currentData().toInt() * 60.0, target());
+  static_cast<PlanPlot*>(plot_)->now = PresentTimeOnBook(model_->book(), clock_(), target());
   tableModel_->setPlan(plan_);
   QStringList lines = SummaryLines(plan_);
   if (!plan_.orientation) {

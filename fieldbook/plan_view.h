@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The observation plan (観測計画) of the open book: the sun's altitude and one face pair's
-// σ over the day as a plot with the recommended windows shaded and the present time marked,
+// The observation plan (観測計画) of the open book: the altitude of the sun over the day, or of
+// Polaris over the night, and one face pair's σ as a plot with the recommended windows shaded
+// and the present time marked,
 // the table of the rows with the circle readings to set the telescope to, and the same on
 // one A4 page. Drawn with QPainter, as the card is.
 #pragma once
@@ -36,14 +37,17 @@ struct BookPlan {
   QString error;                      // why there is no plan (the station cannot be planned)
 };
 
-// Plans the book every `stepSeconds`, with the approximate bearing of the target point
-// typed, if any.
+// Plans the book's day for the sun, or for Polaris the night that begins on its date, every
+// `stepSeconds`, with the approximate bearing of the target point typed, if any.
 BookPlan MakeBookPlan(const FieldBook& book, const Reduction& reduction,
-                      std::optional<double> approximateBearing, double stepSeconds = 600);
+                      std::optional<double> approximateBearing, double stepSeconds = 600,
+                      PlanTarget target = PlanTarget::kSun);
 
 // The seconds after midnight of the book's date on its clock at `now`, when `now` falls on
-// that date; nothing otherwise.
-std::optional<double> PresentTimeOnBook(const FieldBook& book, const QDateTime& now);
+// that date, or for Polaris's night on the next day before noon (a day more); nothing
+// otherwise.
+std::optional<double> PresentTimeOnBook(const FieldBook& book, const QDateTime& now,
+                                        PlanTarget target = PlanTarget::kSun);
 
 // Paints the plot into `area`: altitude (left axis) and σ_pair (right axis) against the
 // time of day, the recommended rows shaded, the threshold dashed and `now` marked.
@@ -87,6 +91,9 @@ class PlanView : public QWidget {
  public:
   explicit PlanView(BookModel* model, QWidget* parent = nullptr);
   const BookPlan& plan() const { return plan_; }
+  // What is planned; a new or opened book sets it (PlanTargetOf).
+  PlanTarget target() const;
+  void setTarget(PlanTarget target);
   // The moment the present time is taken from; tests set it.
   void setClock(std::function<QDateTime()> clock);
   std::optional<double> approximateBearing() const { return bearing_; }
@@ -102,6 +109,7 @@ class PlanView : public QWidget {
   QWidget* plot_ = nullptr;
   QLabel* summary_ = nullptr;
   QLineEdit* bearingEdit_ = nullptr;
+  QComboBox* target_ = nullptr;  // the sun or Polaris; the book's own when it is opened
   QComboBox* step_ = nullptr;
   QTableView* table_ = nullptr;
   PlanTableModel* tableModel_ = nullptr;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The field book: a station, a day's pointings on the sun and a target point. Plain C++, no
-// toolkit; its reduction is in reduction.h, its texts in entry_text.h, its file in
-// book_file.h and its CSV in book_csv.h. The window, the calculation book and the exports only
-// present what is computed here.
+// The field book: a station, a day's or a night's pointings on the sun or Polaris and a target
+// point. Plain C++, no toolkit; its reduction is in reduction.h, its texts in entry_text.h, its
+// file in book_file.h and its CSV in book_csv.h. The window, the calculation book and the
+// exports only present what is computed here.
 #pragma once
 
 #include <optional>
@@ -17,9 +17,16 @@ namespace azimira::fieldbook {
 // The telescope's face: 正 (circle left) or 反 (circle right).
 enum class Face { Left, Right };
 
-// What the sun pointing was set on. The left limb is the one on the side of smaller
-// azimuth (to the left in an erecting telescope), the right limb the other.
-enum class Target { Centre, LeftLimb, RightLimb };
+// What the pointing was set on: the sun's centre or one of its limbs, or Polaris, a point. The
+// left limb is the one on the side of smaller azimuth (to the left in an erecting telescope),
+// the right limb the other.
+enum class Target { Centre, LeftLimb, RightLimb, Polaris };
+
+// The body a pointing was on.
+enum class Body { Sun, Polaris };
+inline Body BodyOf(Target target) {
+  return target == Target::Polaris ? Body::Polaris : Body::Sun;
+}
 
 // How a circle reading typed as one decimal number is read. Readings typed in parts
 // ("208 21 40", "208°21′40″") read the same in both.
@@ -29,7 +36,7 @@ enum class ReadingConvention {
 };
 
 // The names the file and the CSV give them: "left", "right"; "centre", "left-limb",
-// "right-limb"; "decimal-degrees", "ddd.mmss".
+// "right-limb", "polaris"; "decimal-degrees", "ddd.mmss".
 std::string_view FaceName(Face face);
 std::string_view TargetName(Target target);
 std::string_view ConventionName(ReadingConvention convention);
@@ -80,11 +87,11 @@ inline bool IsUnreadable(const TypedValue& entry) {
 // instrument's tilt. A pointing is reduced once its time and both readings are read; until
 // then it is a draft.
 struct Pointing {
-  TypedValue clock;  // seconds since midnight on the clock, may carry a fraction
+  TypedValue clock;  // the time of day on the clock, seconds from midnight, may carry a fraction
   Face face = Face::Left;
   Target target = Target::Centre;
   TypedValue reference;  // horizontal circle on the target point, degrees [0, 360)
-  TypedValue sun;        // horizontal circle on the sun, degrees [0, 360)
+  TypedValue sun;        // horizontal circle on the sun, or on Polaris, degrees [0, 360)
   // The tilt of the trunnion axis across the line of sight as a compensator shows it, arc
   // seconds, positive when its right end (as the observer looks through the telescope) is
   // high; not typed: no tilt.
@@ -111,7 +118,9 @@ struct Date {
 
 struct FieldBook {
   Station station;
-  Date date;  // the civil date of the observations on the station's clock
+  // The civil date of the observations on the station's clock; for a night's book the date of
+  // the evening it began (RunsIntoNextDay).
+  Date date;
   EphemerisChoice ephemeris = EphemerisChoice::Precise;
   // Arc seconds: a pointing further than this from the median is marked, and the spread of
   // the face pairs' means (対回較差) must not exceed it.
@@ -119,6 +128,16 @@ struct FieldBook {
   std::vector<Pointing> pointings;
   bool operator==(const FieldBook&) const = default;
 };
+
+// Whether the book's pointings run on past midnight into the next day: a book that holds a
+// Polaris pointing and whose first pointing with a time read is on Polaris or at or after noon.
+// Such a book is dated, as a night's observations are, by the evening the night began, and a
+// clock time before noon in it is of the next day. A book of the sun alone keeps to its date.
+bool RunsIntoNextDay(const FieldBook& book);
+
+// A clock time of day, seconds from midnight, as seconds from midnight of the book's date: a
+// day more for a time before noon in a book that runs into the next day (`intoNextDay`).
+double ClockOnBookDate(double clockSeconds, bool intoNextDay);
 
 // The tilt a compensator can show, arc seconds either way: beyond it a typed tilt is refused.
 inline constexpr double kTiltLimitSeconds = 600;

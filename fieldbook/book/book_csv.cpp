@@ -16,7 +16,7 @@ constexpr char kHeader[] =
     "sun_azimuth_deg,sun_altitude_deg,semi_diameter_deg,limb_correction_deg,angle_deg,"
     "bearing_deg,bearing_dms,deviation_arcsec,outside_tolerance,pair,error,clock_typed,"
     "reference_typed,sun_typed,tilt_arcsec,tilt_correction_deg,deviation_from_median_arcsec,"
-    "status\r\n";
+    "status,target_azimuth_deg,target_altitude_deg,daylight\r\n";
 
 void AppendLine(const std::vector<std::string>& fields, std::string& out) {
   for (size_t k = 0; k < fields.size(); ++k) {
@@ -38,6 +38,8 @@ std::string_view StatusName(PointingStatus status) {
       return "refused";
     case PointingStatus::NearZenith:
       return "near-zenith";
+    case PointingStatus::NoPolaris:
+      return "no-polaris";
   }
   return "";
 }
@@ -59,13 +61,14 @@ std::string TiltField(double seconds) {
 }
 
 // The fields of pointing i: what was booked, then what was computed or the error, then the
-// entries as typed and the later columns.
+// entries as typed and the later columns. The sun's columns hold the sun at the instant also
+// for a pointing on Polaris, whose own place is in the target's columns.
 std::vector<std::string> PointingFields(const FieldBook& book, const Reduction& r, size_t i) {
   const Pointing& p = book.pointings[i];
   const PointingReduction& q = r.pointings[i];
   const bool timed = q.status != PointingStatus::Draft && q.status != PointingStatus::Unreadable;
-  // The true time as the time of day on the date it falls on, which a clock correction can
-  // move off the book's date.
+  // The true time as the time of day on the date it falls on: the next day after midnight in a
+  // night's book, or another day by the clock correction.
   const DatedTime trueTime = FormatDatedTime(book.date, q.trueSeconds, 3);
   std::vector<std::string> f = {std::to_string(i + 1),
                                 Optional(p.clock.value, ClockField),
@@ -82,7 +85,7 @@ std::vector<std::string> PointingFields(const FieldBook& book, const Reduction& 
   if (!q.computed) {
     f.insert(f.end(), {"", "", "", "", "", "", "", "", "", "", q.error});
     f.insert(f.end(), typed.begin(), typed.end());
-    f.insert(f.end(), {"", "", std::string(StatusName(q.status))});
+    f.insert(f.end(), {"", "", std::string(StatusName(q.status)), "", "", ""});
     return f;
   }
   const bool inSet = !p.excluded;
@@ -95,31 +98,41 @@ std::vector<std::string> PointingFields(const FieldBook& book, const Reduction& 
   f.insert(f.end(), typed.begin(), typed.end());
   f.insert(f.end(),
            {FixedText(q.tiltCorrection, 8), inSet ? FixedText(q.medianDeviationSeconds, 2) : "",
-            std::string(StatusName(q.status))});
+            std::string(StatusName(q.status)), FixedText(q.targetAzimuth, 8),
+            FixedText(q.targetAltitude, 8), q.daylight ? "yes" : "no"});
   return f;
+}
+
+// Pointing numbers from 1, apart by spaces.
+std::string Numbers(const std::vector<int>& pointings) {
+  std::string text;
+  for (int i : pointings) text += (text.empty() ? "" : " ") + std::to_string(i + 1);
+  return text;
+}
+
+std::string_view BodyName(Body body) {
+  return body == Body::Polaris ? "polaris" : "sun";
 }
 
 // A failed check as one text: its name and what it concerns.
 std::string CheckField(const FailedCheck& c) {
-  auto numbers = [&] {
-    std::string text;
-    for (int i : c.pointings) text += (text.empty() ? "" : " ") + std::to_string(i + 1);
-    return text;
-  };
+  auto numbers = [&] { return Numbers(c.pointings); };
   switch (c.kind) {
     case CheckKind::OutsideTolerance:
       return "outside_tolerance " + numbers();
     case CheckKind::PairSpread:
       return "pair_spread " + FixedText(c.value, 1) + " > " + FixedText(c.limit, 1);
     case CheckKind::UnequalFaces:
-      return "unequal_faces left " + std::to_string(c.faceLeft) + " right " +
-             std::to_string(c.faceRight);
+      return "unequal_faces " + (c.body ? std::string(BodyName(*c.body)) + " " : "") + "left " +
+             std::to_string(c.faceLeft) + " right " + std::to_string(c.faceRight);
     case CheckKind::TooFewPairs:
       return "too_few_pairs " + FixedText(c.value, 0);
     case CheckKind::TimesOutOfOrder:
       return "times_out_of_order " + numbers();
     case CheckKind::NotReduced:
       return "not_reduced " + numbers();
+    case CheckKind::NoPolaris:
+      return "no_polaris " + numbers();
   }
   return "";
 }
@@ -131,6 +144,9 @@ void AppendResults(const FieldBook& book, const Reduction& r, std::string& out) 
   };
   line("accepted", std::to_string(r.accepted));
   line("drafts", std::to_string(r.drafts));
+  line("accepted_sun", std::to_string(r.acceptedSun));
+  line("accepted_polaris", std::to_string(r.acceptedPolaris));
+  if (!r.daylight.empty()) line("daylight", Numbers(r.daylight));
   if (r.accepted == 0) {
     for (const FailedCheck& c : r.failedChecks) line("failed_check", CheckField(c));
   }

@@ -135,15 +135,16 @@ Pointing ReadPointing(const json& o, bool layoutTwo) {
   }
   const std::string target = Text(o, "target");
   bool known = false;
-  for (Target t : {Target::Centre, Target::LeftLimb, Target::RightLimb}) {
+  for (Target t : {Target::Centre, Target::LeftLimb, Target::RightLimb, Target::Polaris}) {
     if (target == TargetName(t)) {
       p.target = t;
       known = true;
     }
   }
   if (!known) {
-    throw Bad("target", Problem::NotOneOf, "is not \"centre\", \"left-limb\" or \"right-limb\"",
-              {"centre", "left-limb", "right-limb"});
+    throw Bad("target", Problem::NotOneOf,
+              "is not \"centre\", \"left-limb\", \"right-limb\" or \"polaris\"",
+              {"centre", "left-limb", "right-limb", "polaris"});
   }
   p.reference = ReadEntry(o, "referenceReading", "referenceTyped",
                           OptionalNumber(o, "referenceReading", 0, 360), layoutTwo, ReadingText);

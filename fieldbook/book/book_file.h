@@ -15,18 +15,22 @@
 //                "dut1" (s; none: from the Earth orientation table), "utcOffsetHours" }
 //   "pointings": [ { "clockTime": "hh:mm:ss.sss", "clockTyped",
 //                    "face": "left" | "right",
-//                    "target": "centre" | "left-limb" | "right-limb",
+//                    "target": "centre" | "left-limb" | "right-limb" | "polaris",
 //                    "referenceReading", "referenceTyped", "proposedReference",
 //                    "sunReading", "sunTyped" (degrees, and the texts as typed),
 //                    "tilt", "tiltTyped" (arc seconds), "excluded", "reason" } ]
 // Members a reader does not know are ignored; missing station members take their defaults.
+// The date of a book with Polaris is the evening's, its times before noon those of the next
+// day (RunsIntoNextDay); a "sunReading" of such a pointing is the reading on the star.
 //
 // Version 1 has neither tilts nor entries without a value: every pointing has its clock time
 // and both readings, whose typed texts may be missing (the text of the value is taken then).
 // Version 2 adds what a reader of version 1 would take wrongly or refuse as damaged: a
 // pointing's tilt, and entries not yet typed (no value and no text) or typed but unreadable
 // (the text without a value). A book is written as version 1 when it has none of these, so
-// that programs reading version 1 open it.
+// that programs reading version 1 open it. A target "polaris" needs no new layout: a program
+// that knows only the sun refuses the name instead of taking it wrongly, and a book without
+// Polaris keeps every time on its date as before.
 #pragma once
 
 #include <string>

@@ -7,7 +7,7 @@
 
 namespace azimira::fieldbook {
 
-PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds) {
+PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds, PlanTarget target) {
   PlanRequest r;
   r.year = book.date.year;
   r.month = book.date.month;
@@ -22,10 +22,17 @@ PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds) {
   r.conditions.refraction = Refraction::Standard;
   r.conditions.pressure = book.station.pressure;
   r.conditions.temperature = book.station.temperature;
-  r.target = PlanTarget::kSun;
+  r.target = target;
   r.sigmas.pointing = DefaultPointingSigma(r.target);
   r.stepSeconds = stepSeconds;
   return r;
+}
+
+PlanTarget PlanTargetOf(const FieldBook& book) {
+  if (!book.pointings.empty() && book.pointings.back().target == Target::Polaris) {
+    return PlanTarget::kPolaris;
+  }
+  return PlanTarget::kSun;
 }
 
 namespace {

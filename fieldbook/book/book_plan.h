@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The observation plan of a field book: its station and date planned with the precise sun,
-// and where to set the telescope for each row once the circle's orientation is known, from a
-// reduced pointing or an approximate bearing of the target point.
+// The observation plan of a field book: its station and date planned with the precise sun or
+// Polaris, and where to set the telescope for each row once the circle's orientation is known,
+// from a reduced pointing or an approximate bearing of the target point.
 #pragma once
 
 #include <optional>
@@ -13,8 +13,13 @@
 namespace azimira::fieldbook {
 
 // The plan's request for the book: its station (place, height, DUT1, air) on its clock and
-// date, the sun as seen with standard refraction, from sunrise to sunset every `stepSeconds`.
-PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds = 600);
+// date, the target as seen with standard refraction every `stepSeconds`: the sun from sunrise
+// to sunset, or Polaris through the night that begins on the date, from dusk to dawn.
+PlanRequest PlanRequestFor(const FieldBook& book, double stepSeconds = 600,
+                           PlanTarget target = PlanTarget::kSun);
+
+// What a plan of the book is for: Polaris when its last pointing is on the star, else the sun.
+PlanTarget PlanTargetOf(const FieldBook& book);
 
 // The horizontal circle's reading of true north on face left (正), degrees in [0, 360): a
 // direction of azimuth A then reads orientation + A on face left and 180° more on face right.

@@ -43,6 +43,10 @@ SolarObservation OnClock(const SunQuery& q, double clockSeconds) {
   return o;
 }
 
+StarPlace SunEphemeris::Polaris(const SunQuery&) const {
+  throw std::logic_error("this ephemeris computes the sun only");
+}
+
 namespace {
 
 class BuiltIn final : public SunEphemeris {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The sun and the models a field book is reduced with, behind interfaces: the reduction asks
-// for the sun at a time and place and never knows which computation answers.
+// The sun, Polaris and the models a field book is reduced with, behind interfaces: the
+// reduction asks for the sun or the star at a time and place and never knows which computation
+// answers.
 #pragma once
 
 #include <optional>
@@ -12,7 +13,7 @@ namespace azimira::fieldbook {
 // The ephemeris a field book is reduced with; recorded in the book.
 enum class EphemerisChoice { Precise, BuiltIn };
 
-// The sun asked for at one instant on the station's clock.
+// The sun, or Polaris, asked for at one instant on the station's clock.
 struct SunQuery {
   int year = 2000;  // civil date on the station's clock
   int month = 1;
@@ -46,12 +47,29 @@ struct SunPlace {
   std::optional<OrientationTaken> orientation;  // the precise sun's; none for the built-in
 };
 
+// Polaris as the observer sees it, and the sun at the same instant, degrees.
+struct StarPlace {
+  double azimuth = 0;  // clockwise from true north, [0, 360)
+  double altitude = 0;
+  double sunAzimuth = 0;   // [0, 360)
+  double sunAltitude = 0;  // as a sun pointing would have it
+  // The sun's centre stands above -6° (geometric, civil twilight): the sky is not dark and the
+  // star hard to see, though its place is computed.
+  bool daylight = false;
+  std::optional<OrientationTaken> orientation;
+};
+
 class SunEphemeris {
  public:
   virtual ~SunEphemeris() = default;
   // Throws RefusedInput (station_quantities.h), naming the quantity, for a query it cannot
   // take, or another std::exception with a message.
   virtual SunPlace Sun(const SunQuery& query) const = 0;
+  // Whether it computes Polaris; the built-in series knows only the sun.
+  virtual bool HasPolaris() const { return false; }
+  // Polaris at the query's instant. Throws as Sun does, and std::logic_error from an
+  // ephemeris without the star.
+  virtual StarPlace Polaris(const SunQuery& query) const;
   // A short English description recorded with the results.
   virtual std::string Name() const = 0;
 };
@@ -98,8 +116,8 @@ class Models {
 // (ComputeSolarSemiDiameter). It ignores DUT1, height, temperature and pressure.
 const SunEphemeris& BuiltInEphemeris();
 
-// The precise ephemeris (ERFA), or nullptr when this build has none. This and BuildModels
-// come from precise_models.cpp in a build with the engine's precise library, from
+// The precise ephemeris (ERFA), the sun and Polaris, or nullptr when this build has none. This and
+// BuildModels come from precise_models.cpp in a build with the engine's precise library, from
 // built_in_models.cpp in one without.
 const SunEphemeris* PreciseEphemeris();
 

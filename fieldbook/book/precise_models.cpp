@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The sun and the models of a build with the engine's precise library: the precise sun
-// (ERFA), IGRF-14 and grid north in Japan's plane rectangular zones.
+// The sun and the models of a build with the engine's precise library: the precise sun and
+// Polaris (ERFA), IGRF-14 and grid north in Japan's plane rectangular zones.
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +8,7 @@
 #include "ephemeris.h"
 #include "geomagnetic_field.h"
 #include "grid_north.h"
+#include "precise_star.h"
 #include "precise_sun.h"
 #include "sun_query_clock.h"
 
@@ -37,8 +38,29 @@ OrientationTaken::Part PartOf(EarthOrientationPart part) {
 class Precise final : public SunEphemeris {
  public:
   SunPlace Sun(const SunQuery& q) const override {
+    const PrecisePosition p = ComputePreciseSun(Observation(q));
+    return {p.azimuth, p.altitude, p.semiDiameter, Taken(q, p)};
+  }
+  bool HasPolaris() const override { return true; }
+  StarPlace Polaris(const SunQuery& q) const override {
+    const PreciseSky sky = ComputePreciseTarget(Observation(q), PreciseTarget::kPolaris);
+    StarPlace place;
+    place.azimuth = sky.target.azimuth;
+    place.altitude = sky.target.altitude;
+    place.sunAzimuth = sky.sun.azimuth;
+    place.sunAltitude = sky.sun.altitude;
+    place.daylight = sky.sun.altitude - sky.sun.refraction > kCivilTwilightAltitude;
+    place.orientation = Taken(q, sky.target);
+    return place;
+  }
+  std::string Name() const override {
+    return "precise (ERFA: IAU 2006/2000B, topocentric, standard refraction)";
+  }
+
+ private:
+  // The query on its own clock: the computation takes its UTC offset.
+  static PreciseObservation Observation(const SunQuery& q) {
     CheckQuery(q);
-    // On the query's own clock: the computation takes its UTC offset.
     PreciseConditions conditions;
     conditions.height = q.height;
     conditions.dut1 = q.dut1;
@@ -46,8 +68,9 @@ class Precise final : public SunEphemeris {
     conditions.refraction = Refraction::Standard;
     conditions.pressure = q.pressure;
     conditions.temperature = q.temperature;
-    const PrecisePosition p = ComputePreciseSun(
-        MakePreciseObservation(OnClock(q, q.seconds), q.utcOffsetHours, conditions));
+    return MakePreciseObservation(OnClock(q, q.seconds), q.utcOffsetHours, conditions);
+  }
+  static OrientationTaken Taken(const SunQuery& q, const PrecisePosition& p) {
     OrientationTaken taken;
     taken.dut1 = p.earthOrientation.dut1;
     taken.dut1Given = q.dut1.has_value();
@@ -55,10 +78,7 @@ class Precise final : public SunEphemeris {
     taken.y = p.earthOrientation.y;
     taken.part = PartOf(p.earthOrientation.part);
     taken.dubiousYear = p.dubiousYear;
-    return {p.azimuth, p.altitude, p.semiDiameter, taken};
-  }
-  std::string Name() const override {
-    return "precise (ERFA: IAU 2006/2000B, topocentric, standard refraction)";
+    return taken;
   }
 };
 

@@ -26,7 +26,8 @@ double CircularMean(const std::vector<int>& indices, Get get) {
   return Wrap360(std::atan2(s, c) / kDegree);
 }
 
-// The sun asked for at a true time on the station's clock of the book's date.
+// The sun or the star asked for at a true time, seconds from midnight of the book's date on
+// the station's clock.
 SunQuery QueryAt(const FieldBook& book, double trueSeconds) {
   const Station& st = book.station;
   SunQuery q;
@@ -44,13 +45,35 @@ SunQuery QueryAt(const FieldBook& book, double trueSeconds) {
   return q;
 }
 
-// One pointing: the sun at its true time, the limb and the tilt brought to the centre of a
-// level instrument, the angle from the sun to the target and the target's bearing. Not
-// reduced, with its status, while it is a draft or holds an unreadable entry, when the
-// ephemeris refuses it, or when the sun is too high for the corrections.
+// The body of the pointing at its true time into r, or the ephemeris' refusal.
+void TakeBody(const FieldBook& book, const SunEphemeris& ephemeris, PointingReduction& r) {
+  const SunQuery query = QueryAt(book, r.trueSeconds);
+  if (r.body == Body::Polaris) {
+    const StarPlace star = ephemeris.Polaris(query);
+    r.targetAzimuth = Wrap360(star.azimuth);
+    r.targetAltitude = star.altitude;
+    r.sunAzimuth = Wrap360(star.sunAzimuth);
+    r.sunAltitude = star.sunAltitude;
+    r.daylight = star.daylight;
+    r.orientation = star.orientation;
+    return;
+  }
+  const SunPlace sun = ephemeris.Sun(query);
+  r.targetAzimuth = r.sunAzimuth = Wrap360(sun.azimuth);
+  r.targetAltitude = r.sunAltitude = sun.altitude;
+  r.semiDiameter = sun.semiDiameter;
+  r.orientation = sun.orientation;
+}
+
+// One pointing: the sun or Polaris at its true time, the sun's limb and the tilt brought to the
+// centre of a level instrument, the angle from the body to the target point and the target
+// point's bearing. Not reduced, with its status, while it is a draft or holds an unreadable
+// entry, when the ephemeris refuses it or has no Polaris, or when the sun is too high for the
+// corrections.
 PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
-                                 const SunEphemeris& ephemeris) {
+                                 const SunEphemeris& ephemeris, bool intoNextDay) {
   PointingReduction r;
+  r.body = BodyOf(p.target);
   if (HasUnreadableEntry(p)) {
     r.status = PointingStatus::Unreadable;
     return r;
@@ -59,13 +82,14 @@ PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
     r.status = PointingStatus::Draft;
     return r;
   }
-  r.trueSeconds = *p.clock.value + book.station.clockCorrection;
+  r.trueSeconds = ClockOnBookDate(*p.clock.value, intoNextDay) + book.station.clockCorrection;
+  if (r.body == Body::Polaris && !ephemeris.HasPolaris()) {
+    r.status = PointingStatus::NoPolaris;
+    r.error = "Polaris needs the precise ephemeris";
+    return r;
+  }
   try {
-    const SunPlace sun = ephemeris.Sun(QueryAt(book, r.trueSeconds));
-    r.sunAzimuth = Wrap360(sun.azimuth);
-    r.sunAltitude = sun.altitude;
-    r.semiDiameter = sun.semiDiameter;
-    r.orientation = sun.orientation;
+    TakeBody(book, ephemeris, r);
   } catch (const RefusedInput& refusal) {
     r.status = PointingStatus::Refused;
     r.refusedQuantity = refusal.quantity();
@@ -76,14 +100,15 @@ PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
     r.error = failure.what();
     return r;
   }
-  const double cosh = std::cos(r.sunAltitude * kDegree);
+  const bool limb = p.target == Target::LeftLimb || p.target == Target::RightLimb;
+  const double cosh = std::cos(r.targetAltitude * kDegree);
   const bool tilted = p.tilt.value.has_value() && *p.tilt.value != 0;
-  if ((p.target != Target::Centre || tilted) && cosh < 1e-3) {
+  if ((limb || tilted) && cosh < 1e-3) {
     r.status = PointingStatus::NearZenith;
     r.error = "the sun is too near the zenith for a limb or tilt correction";
     return r;
   }
-  if (p.target != Target::Centre) {
+  if (limb) {
     // The left limb lies SD/cos h counter-clockwise of the centre, the right limb clockwise.
     const double correction = r.semiDiameter / cosh;
     r.limbCorrection = p.target == Target::LeftLimb ? correction : -correction;
@@ -91,10 +116,10 @@ PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
   if (tilted) {
     // A trunnion axis whose right end stands high by i turns the line of sight, raised to
     // the altitude h, counter-clockwise by i·tan h: the circle reads that much too much.
-    r.tiltCorrection = -(*p.tilt.value / 3600) * std::tan(r.sunAltitude * kDegree);
+    r.tiltCorrection = -(*p.tilt.value / 3600) * std::tan(r.targetAltitude * kDegree);
   }
   r.angle = Wrap360(*p.reference.value - (*p.sun.value + r.limbCorrection + r.tiltCorrection));
-  r.bearing = Wrap360(r.sunAzimuth + r.angle);
+  r.bearing = Wrap360(r.targetAzimuth + r.angle);
   r.status = PointingStatus::Reduced;
   r.computed = true;
   return r;
@@ -111,11 +136,21 @@ double Median(std::vector<double> values) {
   return (lower + upper) / 2;
 }
 
-// The set of accepted pointings: its circular mean and median, each one's deviation from
-// both, the mark of those further than the tolerance from the median (which one blunder
-// cannot move, where it pulls the mean), the spread and the sample standard deviation.
+// The set of accepted pointings: its circular mean and median, where each body stood, each
+// one's deviation from both, the mark of those further than the tolerance from the median
+// (which one blunder cannot move, where it pulls the mean), the spread and the sample standard
+// deviation.
 void SummariseSet(const std::vector<int>& accepted, double toleranceSeconds, Reduction& out) {
   out.meanBearing = CircularMean(accepted, [&](int i) { return out.pointings[i].bearing; });
+  for (const Body body : {Body::Sun, Body::Polaris}) {
+    std::vector<int> on;
+    for (int i : accepted) {
+      if (out.pointings[i].body == body) on.push_back(i);
+    }
+    if (on.empty()) continue;
+    (body == Body::Sun ? out.sunAzimuth : out.polarisAzimuth) =
+        CircularMean(on, [&](int i) { return out.pointings[i].targetAzimuth; });
+  }
   std::vector<double> deviations;
   deviations.reserve(accepted.size());
   double squares = 0;
@@ -141,13 +176,15 @@ void SummariseSet(const std::vector<int>& accepted, double toleranceSeconds, Red
   }
 }
 
-// Face pairs: an accepted pointing followed by an accepted one on the other face; and the
-// spread of their means.
+// Face pairs: an accepted pointing followed by an accepted one on the same body on the other
+// face, which shares its altitude and so its collimation error; and the spread of their
+// means.
 void PairFaces(const FieldBook& book, const std::vector<int>& accepted, Reduction& out) {
   auto bearing = [&](int i) { return out.pointings[i].bearing; };
   int pending = -1;
   for (int i : accepted) {
-    if (pending >= 0 && book.pointings[pending].face != book.pointings[i].face) {
+    if (pending >= 0 && book.pointings[pending].face != book.pointings[i].face &&
+        out.pointings[pending].body == out.pointings[i].body) {
       FacePair pair{pending, i, CircularMean({pending, i}, bearing)};
       out.pointings[pending].pair = out.pointings[i].pair = static_cast<int>(out.pairs.size());
       out.pairs.push_back(pair);
@@ -169,12 +206,14 @@ void PairFaces(const FieldBook& book, const std::vector<int>& accepted, Reductio
 // The checks of the set, in the order they are named; each failing one is recorded.
 void CheckSet(const FieldBook& book, const std::vector<int>& accepted, Reduction& out) {
   const double tolerance = book.toleranceSeconds;
-  std::vector<int> notReduced;
+  std::vector<int> notReduced, noPolaris;
   for (size_t i = 0; i < book.pointings.size(); ++i) {
     const PointingStatus status = out.pointings[i].status;
     if (book.pointings[i].excluded) continue;
     if (status == PointingStatus::Draft) ++out.drafts;
-    if (status != PointingStatus::Reduced && status != PointingStatus::Draft) {
+    if (status == PointingStatus::NoPolaris) {
+      noPolaris.push_back(static_cast<int>(i));
+    } else if (status != PointingStatus::Reduced && status != PointingStatus::Draft) {
       notReduced.push_back(static_cast<int>(i));
     }
   }
@@ -189,11 +228,17 @@ void CheckSet(const FieldBook& book, const std::vector<int>& accepted, Reduction
       spread.limit = tolerance;
       out.failedChecks.push_back(spread);
     }
-    if (out.faceLeft != out.faceRight) {
+    // Collimation cancels on each body apart: its altitude scales the error.
+    const bool both = out.acceptedSun > 0 && out.acceptedPolaris > 0;
+    for (const Body body : {Body::Sun, Body::Polaris}) {
       FailedCheck faces;
       faces.kind = CheckKind::UnequalFaces;
-      faces.faceLeft = out.faceLeft;
-      faces.faceRight = out.faceRight;
+      for (int i : accepted) {
+        if (out.pointings[i].body != body) continue;
+        ++(book.pointings[i].face == Face::Left ? faces.faceLeft : faces.faceRight);
+      }
+      if (faces.faceLeft == faces.faceRight) continue;
+      if (both) faces.body = body;
       out.failedChecks.push_back(faces);
     }
     if (out.pairs.size() < 2) {
@@ -218,10 +263,16 @@ void CheckSet(const FieldBook& book, const std::vector<int>& accepted, Reduction
     failed.pointings = std::move(notReduced);
     out.failedChecks.push_back(failed);
   }
+  if (!noPolaris.empty()) {
+    FailedCheck failed;
+    failed.kind = CheckKind::NoPolaris;
+    failed.pointings = std::move(noPolaris);
+    out.failedChecks.push_back(failed);
+  }
   out.withinTolerance = !accepted.empty() && out.failedChecks.empty();
 }
 
-// The Earth orientation of the set: the precise sun's at the first accepted pointing, with its
+// The Earth orientation of the set: the precise path's at the first accepted pointing, with its
 // table, and the pointings past the observed days, outside the table or in a dubious year.
 void AddEarthOrientation(const std::vector<int>& accepted, Reduction& out) {
   for (int i : accepted) {
@@ -259,8 +310,8 @@ void AddGridBearing(const Station& st, const Models& models, Reduction& out) {
   }
 }
 
-// The declination and the magnetic bearing of the mean, at the true time `trueSeconds` on the
-// station's clock of the book's date; none when the model refuses.
+// The declination and the magnetic bearing of the mean, at the true time `trueSeconds` from
+// midnight of the book's date on the station's clock; none when the model refuses.
 void AddMagneticBearing(const FieldBook& book, double trueSeconds, const Models& models,
                         Reduction& out) {
   const Station& st = book.station;
@@ -286,16 +337,21 @@ Reduction Reduce(const FieldBook& book, const SunEphemeris& ephemeris, const Mod
   Reduction out;
   out.ephemerisName = ephemeris.Name();
   out.declinationModel = models.DeclinationName();
+  out.intoNextDay = RunsIntoNextDay(book);
   out.pointings.reserve(book.pointings.size());
   std::vector<int> accepted;
   for (size_t i = 0; i < book.pointings.size(); ++i) {
-    out.pointings.push_back(ReducePointing(book, book.pointings[i], ephemeris));
-    if (out.pointings[i].computed && !book.pointings[i].excluded) {
-      accepted.push_back(static_cast<int>(i));
-    }
+    const PointingReduction& r = out.pointings.emplace_back(
+        ReducePointing(book, book.pointings[i], ephemeris, out.intoNextDay));
+    if (!r.computed || book.pointings[i].excluded) continue;
+    accepted.push_back(static_cast<int>(i));
+    if (r.daylight) out.daylight.push_back(static_cast<int>(i));
   }
   out.accepted = static_cast<int>(accepted.size());
-  for (int i : accepted) ++(book.pointings[i].face == Face::Left ? out.faceLeft : out.faceRight);
+  for (int i : accepted) {
+    ++(book.pointings[i].face == Face::Left ? out.faceLeft : out.faceRight);
+    ++(out.pointings[i].body == Body::Sun ? out.acceptedSun : out.acceptedPolaris);
+  }
   if (accepted.empty()) {
     CheckSet(book, accepted, out);
     return out;

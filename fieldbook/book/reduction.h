@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The reduction of a field book: each pointing's true bearing of the target, and the set's
-// mean with its spread, face pairs (対回), the checks a set must pass, grid bearing and
-// magnetic bearing.
+// The reduction of a field book: each pointing's true bearing of the target point from the sun
+// or Polaris, and the set's mean with its spread, face pairs (対回), the checks a set must
+// pass, grid bearing and magnetic bearing.
 #pragma once
 
 #include <optional>
@@ -21,6 +21,7 @@ enum class PointingStatus {
   Unreadable,  // an entry was typed but cannot be read
   Refused,     // the ephemeris refused its instant or the station (refusedQuantity)
   NearZenith,  // the sun stood too near the zenith for a limb or tilt correction
+  NoPolaris,   // a pointing on Polaris with an ephemeris that computes the sun only
 };
 
 // The reduction of one pointing, degrees unless named otherwise.
@@ -31,13 +32,23 @@ struct PointingReduction {
   // ephemeris' message, English.
   std::optional<Quantity> refusedQuantity;
   std::string error;
-  double trueSeconds = 0;  // the clock time plus the clock correction
-  double sunAzimuth = 0;   // at the true time, [0, 360)
-  double sunAltitude = 0;  // apparent, as the telescope is pointed
-  double semiDiameter = 0;
+  Body body = Body::Sun;  // what was pointed at
+  // The clock time plus the clock correction, seconds from midnight of the book's date (a day
+  // more after midnight in a book that runs into the next day).
+  double trueSeconds = 0;
+  // The body pointed at at the true time: azimuth [0, 360), and altitude as the telescope is
+  // pointed (apparent).
+  double targetAzimuth = 0;
+  double targetAltitude = 0;
+  // The sun at the true time: for a sun pointing the body pointed at, for Polaris the sun
+  // below the horizon.
+  double sunAzimuth = 0;
+  double sunAltitude = 0;
+  double semiDiameter = 0;            // the sun's; 0 for Polaris
   double limbCorrection = 0;          // added to the sun reading to bring it to the centre
-  double tiltCorrection = 0;          // added to the sun reading for the tilt: -tilt × tan h
-  double angle = 0;                   // sun to target clockwise: target - corrected sun, [0, 360)
+  double tiltCorrection = 0;          // added to the body's reading for the tilt: -tilt × tan h
+  double angle = 0;                   // body to target point clockwise, [0, 360)
+  bool daylight = false;              // Polaris with the sun above -6° (StarPlace::daylight)
   double bearing = 0;                 // the target's true bearing, [0, 360)
   double deviationSeconds = 0;        // bearing - set mean, arc seconds (accepted pointings)
   double medianDeviationSeconds = 0;  // bearing - set median, arc seconds (accepted)
@@ -46,8 +57,8 @@ struct PointingReduction {
   std::optional<OrientationTaken> orientation;  // the precise sun's Earth orientation
 };
 
-// A face pair (対回): an accepted pointing and the next accepted one on the other face, and
-// their mean.
+// A face pair (対回): an accepted pointing and the next accepted one on the same body on the
+// other face, and their mean.
 struct FacePair {
   int first = 0;
   int second = 0;
@@ -58,10 +69,11 @@ struct FacePair {
 enum class CheckKind {
   OutsideTolerance,  // pointings further than the tolerance from the median (marked ✕)
   PairSpread,        // the 対回較差 exceeds the tolerance
-  UnequalFaces,      // unequal numbers of face left and face right: collimation stays
+  UnequalFaces,      // unequal numbers of face left and face right on a body: collimation stays
   TooFewPairs,       // fewer than two 対回
   TimesOutOfOrder,   // a pointing's true time is not after the one before it
   NotReduced,        // pointings not excluded that could not be reduced (not drafts)
+  NoPolaris,         // pointings on Polaris that the book's ephemeris cannot compute
 };
 
 struct FailedCheck {
@@ -69,8 +81,9 @@ struct FailedCheck {
   std::vector<int> pointings;  // the pointings concerned, for the kinds that have them
   double value = 0;            // PairSpread: the 対回較差, arc seconds; TooFewPairs: the pairs
   double limit = 0;            // PairSpread: the tolerance, arc seconds; TooFewPairs: 2
-  int faceLeft = 0;            // UnequalFaces
+  int faceLeft = 0;            // UnequalFaces: on the body that has them unequal
   int faceRight = 0;
+  std::optional<Body> body;  // UnequalFaces in a book of both bodies: the one concerned
 };
 
 struct Reduction {
@@ -80,6 +93,17 @@ struct Reduction {
   int drafts = 0;    // pointings not yet complete (and not excluded)
   int faceLeft = 0;  // of the accepted pointings
   int faceRight = 0;
+  int acceptedSun = 0;  // the accepted pointings on each body
+  int acceptedPolaris = 0;
+  // The pointings run into the next day (RunsIntoNextDay): their dates differ.
+  bool intoNextDay = false;
+  // Pointings on Polaris, reduced and not excluded, with the sun above -6°: the result is
+  // computed, but the star was hard to see.
+  std::vector<int> daylight;
+  // Where the bodies stood: the circular mean of the accepted pointings' azimuths of each,
+  // [0, 360); none without an accepted pointing on it.
+  std::optional<double> sunAzimuth;
+  std::optional<double> polarisAzimuth;
   double meanBearing = 0;               // circular mean of the accepted pointings, [0, 360)
   double medianBearing = 0;             // their median, [0, 360)
   double standardDeviationSeconds = 0;  // sample standard deviation about the mean, arc seconds

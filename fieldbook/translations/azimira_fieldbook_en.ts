@@ -393,6 +393,50 @@
         <source>d m s or decimal degrees</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the Polaris reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris needs the precise ephemeris, which this build does not have; the built-in one computes the sun only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris needs the precise ephemeris: the built-in one computes the sun only. Choose the precise ephemeris for this book.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris&apos;s place could not be computed for these values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>face left %1, face right %2 on %3: unequal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris needs the precise ephemeris: No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sun %1, Polaris %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris with the sun above −6° (twilight or day), hard to see: No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CalculationBook</name>
@@ -787,6 +831,59 @@ corr.</source>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, the night into %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun or star reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun or star
+azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris to
+target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun or star
+to target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The book is dated by the evening; a time before noon is of the next day, and each true time carries its month and day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body sighted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; Polaris: HIP 11767, Hipparcos new reduction (van Leeuwen 2007)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs precise</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PlanView</name>
@@ -904,6 +1001,22 @@ corr.</source>
     </message>
     <message>
         <source>The observation plan could not be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sky does not grow dark this night at this station.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris: dusk %1, dawn %2 (the sun at −6°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observation plan (Polaris)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One face pair from: timing %1 s, pointing %2 on Polaris and %3 on the target point, level %4, position %5; the star as seen, standard refraction; times after midnight are of the next day</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1061,6 +1174,40 @@ corr.</source>
             <numerusform>Exclude %n marked pointing</numerusform>
             <numerusform>Exclude %n marked pointings</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Polaris</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sun stood at %1, above −6°: Polaris was hard to see. Computed all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun or star reading
+(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris→target angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body→target angle</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1527,10 +1674,6 @@ corr.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1, %2 or %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pointing %1, %2: &quot;%3&quot; cannot be read; type %4.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1544,11 +1687,6 @@ corr.</source>
     </message>
     <message>
         <source>Exclude the &amp;marked pointings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>azimira-fieldbook %1
-The field book: sun observations reduced to the true bearing of a target point.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1668,6 +1806,19 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <source>(none)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2, %3 or %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1
+The field book: observations of the sun or Polaris reduced to the true bearing of a target point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body sighted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::PlanView</name>
@@ -1697,6 +1848,18 @@ The field book: sun observations reduced to the true bearing of a target point.<
     </message>
     <message>
         <source>Type an approximate bearing of the target point, or reduce a pointing, for the circle readings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun (the day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polaris (the night from the date&apos;s evening)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -393,6 +393,50 @@
         <source>d m s or decimal degrees</source>
         <translation>度 分 秒・10進の度</translation>
     </message>
+    <message>
+        <source>the Polaris reading</source>
+        <translation>北極星読定</translation>
+    </message>
+    <message>
+        <source>Polaris reading</source>
+        <translation>北極星読定</translation>
+    </message>
+    <message>
+        <source>Polaris needs the precise ephemeris, which this build does not have; the built-in one computes the sun only.</source>
+        <translation>北極星の計算には精密暦が必要ですが、この版には精密暦がありません（内蔵の暦は太陽だけを計算します）。</translation>
+    </message>
+    <message>
+        <source>Polaris needs the precise ephemeris: the built-in one computes the sun only. Choose the precise ephemeris for this book.</source>
+        <translation>北極星の計算には精密暦が必要です（内蔵の暦は太陽だけを計算します）。この観測簿の暦を精密暦にしてください。</translation>
+    </message>
+    <message>
+        <source>Polaris&apos;s place could not be computed for these values.</source>
+        <translation>この値では北極星の位置を計算できません。</translation>
+    </message>
+    <message>
+        <source>face left %1, face right %2 on %3: unequal</source>
+        <translation>%3の正 %1・反 %2（正反の数が違います）</translation>
+    </message>
+    <message>
+        <source>Polaris needs the precise ephemeris: No. %1</source>
+        <translation>北極星は精密暦でのみ計算: No. %1</translation>
+    </message>
+    <message>
+        <source>Polaris</source>
+        <translation>北極星</translation>
+    </message>
+    <message>
+        <source>sun</source>
+        <translation>太陽</translation>
+    </message>
+    <message>
+        <source>sun %1, Polaris %2</source>
+        <translation>太陽 %1、北極星 %2</translation>
+    </message>
+    <message>
+        <source>Polaris with the sun above −6° (twilight or day), hard to see: No. %1</source>
+        <translation>太陽が −6° より高い（薄明・昼間）北極星の観測: No. %1（見えにくい時刻です）</translation>
+    </message>
 </context>
 <context>
     <name>CalculationBook</name>
@@ -789,6 +833,64 @@ corr.</source>
         <source>%1, %2</source>
         <translation>%1・%2</translation>
     </message>
+    <message>
+        <source>%1, the night into %2</source>
+        <translation>%1（%2 にかけての夜）</translation>
+    </message>
+    <message>
+        <source>Polaris reading
+(%1)</source>
+        <translation>北極星読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Sun or star reading
+(%1)</source>
+        <translation>太陽・北極星読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Polaris azimuth</source>
+        <translation>北極星方位角</translation>
+    </message>
+    <message>
+        <source>Sun or star
+azimuth</source>
+        <translation>太陽・北極星
+方位角</translation>
+    </message>
+    <message>
+        <source>Polaris to
+target</source>
+        <translation>北極星→
+目標点</translation>
+    </message>
+    <message>
+        <source>Sun or star
+to target</source>
+        <translation>太陽・北極星
+→目標点</translation>
+    </message>
+    <message>
+        <source> The book is dated by the evening; a time before noon is of the next day, and each true time carries its month and day.</source>
+        <translation>観測日は夜の始まった日の日付で、正午より前の時刻は翌日の時刻です。真時刻には月日を添えています。</translation>
+    </message>
+    <message>
+        <source>Body sighted</source>
+        <translation>視準した天体</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注記</translation>
+    </message>
+    <message>
+        <source>; Polaris: HIP 11767, Hipparcos new reduction (van Leeuwen 2007)</source>
+        <translation>、北極星: HIP 11767（ヒッパルコス星表 新整約、van Leeuwen 2007）</translation>
+    </message>
+    <message>
+        <source>needs precise</source>
+        <translation>要精密暦</translation>
+    </message>
 </context>
 <context>
     <name>PlanView</name>
@@ -907,6 +1009,22 @@ corr.</source>
     <message>
         <source>The observation plan could not be drawn.</source>
         <translation>観測計画を描けませんでした。</translation>
+    </message>
+    <message>
+        <source>The sky does not grow dark this night at this station.</source>
+        <translation>この観測点では、この夜は空が暗くなりません。</translation>
+    </message>
+    <message>
+        <source>Polaris: dusk %1, dawn %2 (the sun at −6°)</source>
+        <translation>北極星: 薄明の終わり %1、薄明の始まり %2（太陽が −6° のとき）</translation>
+    </message>
+    <message>
+        <source>Observation plan (Polaris)</source>
+        <translation>観測計画（北極星）</translation>
+    </message>
+    <message>
+        <source>One face pair from: timing %1 s, pointing %2 on Polaris and %3 on the target point, level %4, position %5; the star as seen, standard refraction; times after midnight are of the next day</source>
+        <translation>1対回の誤差の見積もり: 時刻 %1 秒、視準 北極星 %2・目標点 %3、整準 %4、観測点の位置 %5（標準大気差による見かけの星。午前0時を過ぎた時刻は翌日）</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1182,42 @@ corr.</source>
         <translation>
             <numerusform>✕ の観測 %n 個を除外</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Polaris</source>
+        <translation>北極星</translation>
+    </message>
+    <message>
+        <source>The sun stood at %1, above −6°: Polaris was hard to see. Computed all the same.</source>
+        <translation>太陽の高度が %1 で −6° より高く、北極星は見えにくい時刻です。計算はしています。</translation>
+    </message>
+    <message>
+        <source>Polaris reading
+(%1)</source>
+        <translation>北極星読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Sun or star reading
+(%1)</source>
+        <translation>太陽・北極星読定
+（%1）</translation>
+    </message>
+    <message>
+        <source>Polaris azimuth</source>
+        <translation>北極星方位角</translation>
+    </message>
+    <message>
+        <source>Polaris→target angle</source>
+        <translation>北極星→目標点</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>方位角</translation>
+    </message>
+    <message>
+        <source>Body→target angle</source>
+        <translation>天体→目標点</translation>
     </message>
 </context>
 <context>
@@ -1528,10 +1682,6 @@ corr.</source>
         <translation>%1 か %2</translation>
     </message>
     <message>
-        <source>%1, %2 or %3</source>
-        <translation>%1、%2 か %3</translation>
-    </message>
-    <message>
         <source>Pointing %1, %2: &quot;%3&quot; cannot be read; type %4.</source>
         <translation>観測 %1、%2:「%3」は読めません。%4 を入力してください。</translation>
     </message>
@@ -1546,12 +1696,6 @@ corr.</source>
     <message>
         <source>Exclude the &amp;marked pointings</source>
         <translation>外れた観測を除外(&amp;M)</translation>
-    </message>
-    <message>
-        <source>azimira-fieldbook %1
-The field book: sun observations reduced to the true bearing of a target point.</source>
-        <translation>azimira-fieldbook %1
-観測簿: 太陽観測から目標点の真方位角を求めます。</translation>
     </message>
     <message>
         <source>Work name</source>
@@ -1667,6 +1811,20 @@ The field book: sun observations reduced to the true bearing of a target point.<
         <source>(none)</source>
         <translation>（なし）</translation>
     </message>
+    <message>
+        <source>%1, %2, %3 or %4</source>
+        <translation>%1、%2、%3 か %4</translation>
+    </message>
+    <message>
+        <source>azimira-fieldbook %1
+The field book: observations of the sun or Polaris reduced to the true bearing of a target point.</source>
+        <translation>azimira-fieldbook %1
+観測簿: 太陽または北極星の観測から目標点の真方位角を求めます。</translation>
+    </message>
+    <message>
+        <source>Body sighted: %1</source>
+        <translation>視準した天体: %1</translation>
+    </message>
 </context>
 <context>
     <name>azimira::fieldbook::PlanView</name>
@@ -1697,6 +1855,18 @@ The field book: sun observations reduced to the true bearing of a target point.<
     <message>
         <source>Type an approximate bearing of the target point, or reduce a pointing, for the circle readings.</source>
         <translation>目標点の概略方位角を入力するか、観測を1つ計算すると、目盛の予測を表示します。</translation>
+    </message>
+    <message>
+        <source>Sun (the day)</source>
+        <translation>太陽（観測日の昼）</translation>
+    </message>
+    <message>
+        <source>Polaris (the night from the date&apos;s evening)</source>
+        <translation>北極星（観測日の夕方からの夜）</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>天体</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "book.h"
 #include "book_io.h"
@@ -18,8 +19,8 @@
 namespace azimira::fieldbook {
 namespace {
 
-Reduction Sample() {
-  const OpenedBook opened = OpenBookFile(QStringLiteral(AZIMIRA_FIELDBOOK_EXAMPLE));
+Reduction Sample(const char* path = AZIMIRA_FIELDBOOK_EXAMPLE) {
+  const OpenedBook opened = OpenBookFile(QString::fromUtf8(path));
   EXPECT_TRUE(opened.error.isEmpty()) << opened.error.toStdString();
   return Reduce(opened.book);
 }
@@ -166,6 +167,55 @@ TEST(BookCardLayout, TheCardPaintsNothingElseUnderALabel) {
     }
     EXPECT_GT(inked, 20);
     EXPECT_EQ(neutral, 0);
+  }
+}
+
+// The body sighted is drawn inside the ring on the bearing it stood at: the sun of the sample
+// in the south-east, Polaris of the night's book on north, in its own colour.
+TEST(BookCardLayout, TheBodySightedIsDrawnOnItsAzimuth) {
+  Reduction both = Result(120, 7.97, 0.15);
+  both.sunAzimuth = 250;
+  both.polarisAzimuth = 359.4;
+  const struct {
+    const char* name;
+    Reduction reduction;
+    std::vector<Body> bodies;
+    QRgb colour;  // of the first body's glyph at its centre
+  } cases[] = {
+      {"the sun of the sample", Sample(), {Body::Sun}, qRgb(0xe8, 0x9a, 0x00)},
+      {"Polaris of the night",
+       Sample(AZIMIRA_POLARIS_EXAMPLE),
+       {Body::Polaris},
+       qRgb(0x1a, 0x2a, 0x78)},
+      {"a book of both", both, {Body::Sun, Body::Polaris}, qRgb(0xe8, 0x9a, 0x00)},
+      {"nothing accepted", Reduction{}, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage image(300, 470, QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      PaintBookCard(painter, QRectF(image.rect()), c.reduction, QStringLiteral("K-3"));
+    }
+    const BookCardLayout layout = LayOutBookCard(
+        QRectF(image.rect()), c.reduction, QStringLiteral("K-3"), QApplication::font(), &image);
+    std::vector<Body> drawn;
+    for (const CardBody& b : layout.bodies) {
+      drawn.push_back(b.body);
+      const QPointF offset = b.centre - layout.centre;
+      // Clockwise from north, the screen's y downwards.
+      const double bearing = std::atan2(offset.x(), -offset.y()) * 180 / std::numbers::pi;
+      EXPECT_NEAR(Turn(bearing - b.azimuth), 0, 1e-6);
+      EXPECT_NEAR(b.azimuth,
+                  b.body == Body::Sun ? *c.reduction.sunAzimuth : *c.reduction.polarisAzimuth,
+                  1e-12);
+      EXPECT_LT(std::hypot(offset.x(), offset.y()) + 1.25 * b.size, layout.radius);
+      EXPECT_GT(b.size, 3);
+    }
+    EXPECT_EQ(drawn, c.bodies);
+    if (!layout.bodies.empty()) {
+      EXPECT_EQ(image.pixel(layout.bodies.front().centre.toPoint()), c.colour);
+    }
   }
 }
 

@@ -49,7 +49,7 @@ TEST(BookCsv, ADraftHasItsRowWithoutResults) {
   draft.clock = ReadClockEntry("10:09");
   book.pointings.push_back(draft);
   const std::string csv = WriteBookCsv(book, Reduce(book));
-  EXPECT_NE(csv.find("\r\n4,10:09:00.000,,,left,centre,,,no,,,,,,,,,,,,,10:09,,,,,,draft\r\n"),
+  EXPECT_NE(csv.find("\r\n4,10:09:00.000,,,left,centre,,,no,,,,,,,,,,,,,10:09,,,,,,draft,,,\r\n"),
             std::string::npos)
       << csv;
   EXPECT_NE(csv.find("drafts,1\r\n"), std::string::npos);

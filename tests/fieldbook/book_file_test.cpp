@@ -79,6 +79,29 @@ TEST(BookFile, TheLayoutIsTheOldestThatHoldsTheBook) {
   }
 }
 
+// Polaris needs no new layout: a program that knows only the sun refuses the name as a
+// target it does not know, and says which it takes, rather than reading the star as a sun.
+TEST(BookFile, APolarisPointingKeepsTheFirstLayout) {
+  FieldBook book = SampleBook();
+  book.pointings[2].tilt = {};
+  book.pointings[1].target = Target::Polaris;
+  const std::string text = WriteBookJson(book);
+  EXPECT_EQ(FileVersionOf(book), 1);
+  EXPECT_NE(text.find("\"target\": \"polaris\""), std::string::npos) << text;
+  const LoadResult back = ReadBookJson(text);
+  ASSERT_TRUE(back.ok()) << back.error.detail;
+  EXPECT_EQ(back.book, book);
+
+  std::string moon = text;
+  moon.replace(moon.find("\"polaris\""), 9, "\"moon\"");
+  const LoadError refused = ReadBookJson(moon).error;
+  EXPECT_EQ(refused.kind, LoadError::Kind::BadValue);
+  EXPECT_EQ(refused.member, "target");
+  EXPECT_EQ(refused.pointing, 2);
+  EXPECT_EQ(refused.allowed,
+            (std::vector<std::string>{"centre", "left-limb", "right-limb", "polaris"}));
+}
+
 // A file of the first layout, as the program before typed entries wrote it: the values are
 // taken, the texts are those of the values, and its readings were read as decimal degrees.
 TEST(BookFile, ReadsTheFirstLayout) {

@@ -124,6 +124,39 @@ TEST(Export, CalculationBookPdfHoldsTheStationTableAndResults) {
   EXPECT_FALSE(text.contains(QStringLiteral("-0°"))) << text.toStdString();
 }
 
+// The night's book on Polaris: the star by name in every row and in the columns' titles, no
+// semi-diameter or limb, each true time with its month and day, the night's dates, the body
+// sighted beside the verdict and the star's catalogue among the models.
+TEST(Export, CalculationBookOfANightOnPolaris) {
+  SKIP_WITHOUT_PDFTOTEXT();
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("night.pdf"));
+  const ProgramRun run =
+      RunProgram({QStringLiteral("--export-pdf"), pdf,
+                  QFileInfo(QStringLiteral(AZIMIRA_POLARIS_EXAMPLE)).absoluteFilePath()},
+                 QStringLiteral("C"));
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QString text = PdfText(pdf);
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+  for (const char* part :
+       {"2025-12-03（2025-12-04 にかけての夜）", "北極星読定", "北極星方位角", "北極星→",
+        "23 28 14.6", "12-03 23:28:14.90", "0 01 06.8", "12-04 00:01:07.10", "150.5450",
+        "視準した天体", "許容範囲内", "目標点の真方位角", "118°42′35.2″", "正午より前の時刻は翌日",
+        "HIP 11767", "2級基準点 K-3 (目標灯)"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  }
+  // Each row names its target.
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    if (line.contains(QStringLiteral(" 12-0"))) {
+      EXPECT_TRUE(line.contains(QStringLiteral("北極星"))) << line.toStdString();
+    }
+  }
+  for (const char* absent : {"視半径", "周縁補正", "太陽"}) {
+    EXPECT_FALSE(text.contains(QString::fromUtf8(absent))) << absent << "\n" << text.toStdString();
+  }
+  EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+}
+
 TEST(Export, CalculationBookPrintsTheStationAsEntered) {
   SKIP_WITHOUT_PDFTOTEXT();
   const OpenedBook opened = OpenBookFile(kExample);

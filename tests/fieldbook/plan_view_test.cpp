@@ -72,15 +72,21 @@ TEST(PresentTimeOnBook, IsMarkedOnTheBooksDateOnly) {
   EXPECT_FALSE(PresentTimeOnBook(book, morning.addDays(1)));
 }
 
+// Polaris's night is the one that begins on the book's date: the next morning is on it too, a
+// day on.
+TEST(PresentTimeOnBook, RunsIntoTheNextMorningForPolaris) {
+  FieldBook book;
+  book.date = {2025, 12, 3};
+  const QDateTime small(QDate(2025, 12, 3), QTime(16, 10), Qt::UTC);  // 01:10 JST on the 4th
+  EXPECT_EQ(PresentTimeOnBook(book, small, PlanTarget::kPolaris), 86400 + 70 * 60);
+  EXPECT_FALSE(PresentTimeOnBook(book, small, PlanTarget::kSun));
+  EXPECT_FALSE(PresentTimeOnBook(book, small.addSecs(12 * 3600), PlanTarget::kPolaris));
+}
+
 using azimira::testing::PdfText;
 
-// The page of the sample's day: one A4 page titled 観測計画 with sunrise, sunset, the
-// recommended window and the best σ_pair, then every row from the first after sunrise to the
-// last before sunset with the circle readings of the reduced pointings.
-TEST(PlanPage, HoldsTheDayOnOnePage) {
-  SKIP_WITHOUT_PDFTOTEXT();
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
+// The page the program writes for a book, read back.
+QString PlanPdfText(const QString& book, const QString& pdf) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ja_JP.UTF-8"));
@@ -88,15 +94,42 @@ TEST(PlanPage, HoldsTheDayOnOnePage) {
   environment.remove(QStringLiteral("LANGUAGE"));
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(AZIMIRA_FIELDBOOK_PROGRAM),
-                {QStringLiteral("--export-plan-pdf"), pdf, kExample});
-  ASSERT_TRUE(program.waitForFinished(60000));
-  ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-  const QString text = PdfText(pdf);
+                {QStringLiteral("--export-plan-pdf"), pdf, book});
+  EXPECT_TRUE(program.waitForFinished(60000));
+  EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+  return PdfText(pdf);
+}
+
+// The page of the sample's day: one A4 page titled 観測計画 with sunrise, sunset, the
+// recommended window and the best σ_pair, then every row from the first after sunrise to the
+// last before sunset with the circle readings of the reduced pointings.
+TEST(PlanPage, HoldsTheDayOnOnePage) {
+  SKIP_WITHOUT_PDFTOTEXT();
+  QTemporaryDir dir;
+  const QString text = PlanPdfText(kExample, dir.filePath(QStringLiteral("plan.pdf")));
   ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
   for (const char* part : {"観測計画", "日の出 06:13、日の入り 16:34", "07:20–15:30", "最小の",
                            "06:20", "16:30", "水平 正", "鉛直 反", "つくば市北郷"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
   }
+  EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
+}
+
+// A book observed on Polaris is planned for its night, from dusk on its date to dawn the next
+// morning, with the clock's times after midnight and the star's circle readings.
+TEST(PlanPage, APolarisBookPlansItsNight) {
+  SKIP_WITHOUT_PDFTOTEXT();
+  QTemporaryDir dir;
+  const QString text =
+      PlanPdfText(QFileInfo(QStringLiteral(AZIMIRA_POLARIS_EXAMPLE)).absoluteFilePath(),
+                  dir.filePath(QStringLiteral("plan.pdf")));
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) read nothing";
+  for (const char* part :
+       {"観測計画（北極星）", "薄明の終わり 17:01、薄明の始まり 06:15", "視準 北極星 2″", "23:50",
+        "00:00", "00:10", "06:10", "水平 正", "松本市里山辺"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains(QStringLiteral("24:00")));
   EXPECT_EQ(text.count(QLatin1Char('\f')), 1);
 }
 
@@ -146,6 +179,44 @@ TEST_F(PlanViewTest, FollowsTheBookAndTheTypedBearing) {
   moved.date = {2025, 11, 12};
   window.model()->setHeader(moved);
   EXPECT_EQ(view->plan().plan.rows.front().clockSeconds, 6 * 3600 + 20 * 60);
+}
+
+// Opening a night's book plans its night on Polaris; the target can be changed back to the sun,
+// and the circle readings of the star come from its own reduced pointings.
+TEST_F(PlanViewTest, ABookOnPolarisIsPlannedForTheStar) {
+  FieldBookWindow window;
+  PlanView* view = window.planView();
+  EXPECT_EQ(view->target(), PlanTarget::kSun);
+  ASSERT_TRUE(window.openBook(QStringLiteral(AZIMIRA_POLARIS_EXAMPLE)));
+  EXPECT_EQ(view->target(), PlanTarget::kPolaris);
+  const BookPlan& plan = view->plan();
+  ASSERT_TRUE(plan.plan.dusk);
+  ASSERT_FALSE(plan.plan.rows.empty());
+  EXPECT_GT(plan.plan.rows.front().clockSeconds, 16 * 3600);
+  EXPECT_GT(plan.plan.rows.back().clockSeconds, 86400 + 5 * 3600);
+  ASSERT_TRUE(plan.fromPointings);
+  auto* table = view->findChild<QTableView*>(QStringLiteral("planTable"));
+  ASSERT_EQ(table->model()->columnCount(), 10);
+  // The row of 00:10 the next morning: the star near north, its reading on face left the
+  // orientation of the circle the last pointing left plus the star's azimuth.
+  int row = -1;
+  for (int r = 0; r < table->model()->rowCount(); ++r) {
+    if (table->model()->index(r, 0).data().toString() == QStringLiteral("00:10")) row = r;
+  }
+  ASSERT_GE(row, 0);
+  const PlanRow& at = plan.plan.rows[static_cast<size_t>(row)];
+  EXPECT_EQ(at.clockSeconds, 86400 + 600);
+  EXPECT_NEAR(Wrap180(at.azimuth), -0.4, 0.2);
+  // The last pair's face left read the star at 15°52′42″ at 00:14:48: ten minutes before, a
+  // few tens of seconds off, to the minute.
+  EXPECT_NEAR(Wrap180(PredictReadings(*plan.orientation, at.azimuth, at.altitude).horizontalLeft -
+                      (15 + 52 / 60.0 + 42 / 3600.0)) *
+                  60,
+              0, 3);
+
+  view->setTarget(PlanTarget::kSun);
+  ASSERT_TRUE(view->plan().plan.rise);
+  EXPECT_LT(view->plan().plan.rows.back().clockSeconds, 86400);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -19,17 +20,30 @@ namespace {
 
 constexpr double kArcsec = 1.0 / 3600;
 
-// The sun standing still at a known place, or turning 15° an hour when asked, and remembering
-// the last time asked for.
+// The sun standing still at a known place, or turning 15° an hour when asked, and Polaris
+// still at its own, both remembering the last time asked for.
 class FixedSun : public SunEphemeris {
  public:
   double azimuth = 150, altitude = 30, semiDiameter = 0.27;
   double degreesPerSecond = 0;
+  double starAzimuth = 359.5, starAltitude = 36;
+  bool daylight = false;
   mutable double lastSeconds = 0;
   SunPlace Sun(const SunQuery& q) const override {
     lastSeconds = q.seconds;
     if (q.seconds < 0) throw std::invalid_argument("no sun before midnight");
     return {Wrap360(azimuth + degreesPerSecond * (q.seconds - 36000)), altitude, semiDiameter, {}};
+  }
+  bool HasPolaris() const override { return true; }
+  StarPlace Polaris(const SunQuery& q) const override {
+    lastSeconds = q.seconds;
+    StarPlace star;
+    star.azimuth = starAzimuth;
+    star.altitude = starAltitude;
+    star.sunAzimuth = azimuth;
+    star.sunAltitude = daylight ? -3 : -40;
+    star.daylight = daylight;
+    return star;
   }
   std::string Name() const override { return "fixed"; }
 };
@@ -122,6 +136,32 @@ TEST(Reduction, OnePointingGivesTheReferenceBearing) {
     EXPECT_NEAR(Wrap180(r.pointings[0].bearing - c.bearing), 0, 1e-9) << c.name;
     EXPECT_NEAR(r.meanBearing, r.pointings[0].bearing, 1e-9) << c.name;
   }
+}
+
+// Polaris is a point: no limb and no semi-diameter, the tilt taken at its altitude. The star
+// at 359.5°, 36° high; a target point read 61° clockwise of it is at 60.5°.
+TEST(Reduction, APolarisPointingIsOnAPoint) {
+  FixedSun sun;
+  FixedModels models;
+  Pointing star = At(79200, Face::Left, Target::Polaris, 10, 309);
+  Reduction r = Reduce(BookOf({star}), sun, models);
+  ASSERT_TRUE(r.pointings[0].computed);
+  EXPECT_EQ(r.pointings[0].body, Body::Polaris);
+  EXPECT_NEAR(r.pointings[0].bearing, 60.5, 1e-9);
+  EXPECT_EQ(r.pointings[0].targetAzimuth, 359.5);
+  EXPECT_EQ(r.pointings[0].targetAltitude, 36);
+  EXPECT_EQ(r.pointings[0].limbCorrection, 0);
+  EXPECT_EQ(r.pointings[0].semiDiameter, 0);
+  // The sun of the instant is kept beside it, below the horizon.
+  EXPECT_EQ(r.pointings[0].sunAzimuth, 150);
+  EXPECT_EQ(r.pointings[0].sunAltitude, -40);
+  EXPECT_FALSE(r.pointings[0].daylight);
+  EXPECT_TRUE(r.daylight.empty());
+  // A tilt of +20″ at 36° reads 20″·tan 36° too much on the star.
+  star.tilt = ReadTiltEntry("+20");
+  star.sun = ReadingEntryOf(309 + 20 * std::tan(36 * std::numbers::pi / 180) * kArcsec);
+  r = Reduce(BookOf({star}), sun, models);
+  EXPECT_NEAR((r.pointings[0].bearing - 60.5) * 3600, 0, 1e-6);
 }
 
 TEST(Reduction, FacePairCancelsCollimation) {
@@ -315,6 +355,172 @@ TEST(Reduction, TheEphemeridesNameTheQuantityTheyRefuse) {
   book.ephemeris = EphemerisChoice::BuiltIn;
   book.date = {1899, 12, 31};
   EXPECT_EQ(Reduce(book).pointings[0].refusedQuantity, Quantity::kDate);
+}
+
+// A night's book is dated by its evening: in a book with Polaris that begins at or after noon
+// or on the star, a clock time before noon is of the next day. A book of the sun keeps every
+// time on its date, whatever order they were typed in.
+TEST(Reduction, ANightOfPolarisRunsPastMidnight) {
+  struct Row {
+    double clock;  // seconds of the clock's day; negative: a draft without a time
+    Target target;
+    int day;  // the day after the book's date the pointing is taken on
+  };
+  const struct {
+    const char* name;
+    std::vector<Row> rows;
+    bool intoNextDay;
+  } cases[] = {
+      {"an evening of Polaris into the small hours",
+       {{23 * 3600 + 50 * 60, Target::Polaris, 0}, {10 * 60, Target::Polaris, 1}},
+       true},
+      {"a night begun on the star after midnight, dated by its evening",
+       {{30 * 60, Target::Polaris, 1}, {3600, Target::Polaris, 1}},
+       true},
+      {"the sun at dusk, then Polaris past midnight",
+       {{16.5 * 3600, Target::Centre, 0},
+        {19 * 3600, Target::Polaris, 0},
+        {40 * 60, Target::Polaris, 1}},
+       true},
+      {"a draft without a time does not decide",
+       {{-1, Target::Centre, 0}, {3600, Target::Polaris, 1}},
+       true},
+      {"a sun book begun in the afternoon keeps a morning row on its date",
+       {{14 * 3600, Target::LeftLimb, 0}, {9 * 3600, Target::RightLimb, 0}},
+       false},
+      {"a morning of the sun with Polaris the same evening",
+       {{9 * 3600, Target::Centre, 0}, {21 * 3600, Target::Polaris, 0}},
+       false},
+  };
+  FixedSun sun;
+  FixedModels models;
+  for (const auto& c : cases) {
+    std::vector<Pointing> pointings;
+    for (const Row& row : c.rows) {
+      Pointing p = At(std::max(0.0, row.clock), Face::Left, row.target, 10, 100);
+      if (row.clock < 0) p.clock = {};
+      pointings.push_back(p);
+    }
+    FieldBook book = BookOf(pointings);
+    book.station.clockCorrection = 0.5;
+    EXPECT_EQ(RunsIntoNextDay(book), c.intoNextDay) << c.name;
+    const Reduction r = Reduce(book, sun, models);
+    EXPECT_EQ(r.intoNextDay, c.intoNextDay) << c.name;
+    for (size_t k = 0; k < c.rows.size(); ++k) {
+      if (c.rows[k].clock < 0) continue;
+      ASSERT_TRUE(r.pointings[k].computed) << c.name << ", row " << k + 1;
+      EXPECT_EQ(r.pointings[k].trueSeconds, c.rows[k].clock + 86400 * c.rows[k].day + 0.5)
+          << c.name << ", row " << k + 1;
+    }
+    // Across midnight the times are in order; typed out of order they stay out of it.
+    const bool ordered =
+        std::none_of(r.failedChecks.begin(), r.failedChecks.end(),
+                     [](const FailedCheck& f) { return f.kind == CheckKind::TimesOutOfOrder; });
+    EXPECT_EQ(ordered, c.rows.back().clock > c.rows.front().clock || c.intoNextDay) << c.name;
+  }
+  // The ephemeris is asked for the next day's instant.
+  Reduce(BookOf({At(23 * 3600, Face::Left, Target::Polaris, 10, 100),
+                 At(600, Face::Right, Target::Polaris, 190, 280)}),
+         sun, models);
+  EXPECT_EQ(sun.lastSeconds, 86400 + 600);
+}
+
+// A book may hold the sun and Polaris: each face pair is on one body, since the collimation
+// error goes with the body's altitude, and the faces must balance on each.
+TEST(Reduction, AMixedBookPairsAndBalancesEachBodyApart) {
+  FixedSun sun;
+  FixedModels models;
+  // The target point at 60°: read 270° clockwise of the sun, 60.5° of the star.
+  const auto on = [](double clock, Face face, Target target) {
+    const double turn = face == Face::Left ? 0 : 180;
+    return At(clock, face, target, 10 + turn, (target == Target::Polaris ? 309.5 : 100) + turn);
+  };
+  FieldBook book =
+      BookOf({on(60000, Face::Left, Target::Centre), on(60300, Face::Right, Target::Polaris),
+              on(60600, Face::Left, Target::Polaris), on(60900, Face::Right, Target::Centre),
+              on(61200, Face::Left, Target::Centre)});
+  Reduction r = Reduce(book, sun, models);
+  ASSERT_EQ(r.accepted, 5);
+  EXPECT_EQ(r.acceptedSun, 3);
+  EXPECT_EQ(r.acceptedPolaris, 2);
+  EXPECT_NEAR(r.meanBearing, 60, 1e-9);
+  EXPECT_EQ(r.sunAzimuth, 150);
+  EXPECT_EQ(r.polarisAzimuth, 359.5);
+  // The star's two pair; the sun's left and right do not pair across them with the star.
+  ASSERT_EQ(r.pairs.size(), 2u);
+  EXPECT_EQ(r.pairs[0].first, 1);
+  EXPECT_EQ(r.pairs[0].second, 2);
+  EXPECT_EQ(r.pairs[1].first, 3);
+  EXPECT_EQ(r.pairs[1].second, 4);
+  // Three faces left and two right in all; on the sun two left, one right.
+  const auto faces =
+      std::find_if(r.failedChecks.begin(), r.failedChecks.end(),
+                   [](const FailedCheck& f) { return f.kind == CheckKind::UnequalFaces; });
+  ASSERT_NE(faces, r.failedChecks.end());
+  EXPECT_EQ(faces->body, Body::Sun);
+  EXPECT_EQ(faces->faceLeft, 2);
+  EXPECT_EQ(faces->faceRight, 1);
+  // Balanced in all, unbalanced on each body: both named.
+  book.pointings[4].face = Face::Right;
+  book.pointings[4].reference = ReadingEntryOf(190);
+  book.pointings[4].sun = ReadingEntryOf(280);
+  book.pointings[2].face = Face::Right;
+  book.pointings[2].reference = ReadingEntryOf(190);
+  book.pointings[2].sun = ReadingEntryOf(129.5);
+  book.pointings[3].face = Face::Left;
+  book.pointings[3].reference = ReadingEntryOf(10);
+  book.pointings[3].sun = ReadingEntryOf(100);
+  r = Reduce(book, sun, models);
+  EXPECT_EQ(r.faceLeft, 2);
+  EXPECT_EQ(r.faceRight, 3);
+  std::vector<Body> unequal;
+  for (const FailedCheck& f : r.failedChecks) {
+    if (f.kind == CheckKind::UnequalFaces) unequal.push_back(*f.body);
+  }
+  EXPECT_EQ(unequal, (std::vector<Body>{Body::Sun, Body::Polaris}));
+}
+
+// The built-in series knows only the sun: a Polaris pointing in a book on it is refused by
+// name and never reduced as a sun; the sun's pointings beside it are.
+TEST(Reduction, ThePolarisOfABookOnTheBuiltInSeriesIsRefused) {
+  FieldBook book = BookOf({At(36000, Face::Left, Target::Centre, 10, 100),
+                           At(79200, Face::Left, Target::Polaris, 10, 300),
+                           At(79500, Face::Right, Target::Polaris, 190, 120)});
+  book.ephemeris = EphemerisChoice::BuiltIn;
+  book.pointings[2].excluded = true;
+  const Reduction r = Reduce(book);
+  EXPECT_TRUE(r.pointings[0].computed);
+  EXPECT_EQ(r.pointings[1].status, PointingStatus::NoPolaris);
+  EXPECT_FALSE(r.pointings[1].computed);
+  EXPECT_EQ(r.pointings[2].status, PointingStatus::NoPolaris);
+  EXPECT_EQ(r.accepted, 1);
+  EXPECT_FALSE(r.withinTolerance);
+  std::vector<CheckKind> kinds;
+  for (const FailedCheck& f : r.failedChecks) {
+    kinds.push_back(f.kind);
+    // The excluded one is not named.
+    if (f.kind == CheckKind::NoPolaris) {
+      EXPECT_EQ(f.pointings, std::vector<int>{1});
+    }
+  }
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), CheckKind::NoPolaris), kinds.end());
+  EXPECT_EQ(std::find(kinds.begin(), kinds.end(), CheckKind::NotReduced), kinds.end());
+}
+
+// Polaris sighted with the sun above -6°: computed, and named, as long as it counts.
+TEST(Reduction, PolarisInDaylightIsNamed) {
+  FixedSun sun;
+  sun.daylight = true;
+  FixedModels models;
+  FieldBook book = BookOf({At(68400, Face::Left, Target::Polaris, 10, 309),
+                           At(68700, Face::Right, Target::Polaris, 190, 129),
+                           At(69000, Face::Left, Target::Polaris, 10, 309)});
+  book.pointings[2].excluded = true;
+  const Reduction r = Reduce(book, sun, models);
+  EXPECT_TRUE(r.pointings[0].computed);
+  EXPECT_TRUE(r.pointings[0].daylight);
+  EXPECT_EQ(r.daylight, (std::vector<int>{0, 1}));
+  EXPECT_NEAR(r.meanBearing, 60.5, 1e-9);
 }
 
 // Four 対回 on a sun standing still: bearings 60° plus these seconds.

@@ -539,6 +539,53 @@ TEST_F(FieldBookWindowTest, ATrueTimeOffTheBooksDateShowsWithItsDate) {
   EXPECT_TRUE(model->reduction().pointings[0].computed);
 }
 
+// A night on Polaris: the star by name, the columns titled for it, each true time with its
+// month and day, the star refused by name on the built-in series, and a sun row among the
+// star's retitling the columns for both.
+TEST_F(FieldBookWindowTest, ANightOnPolarisShowsTheStarAndEachDate) {
+  ASSERT_TRUE(window->openBook(QStringLiteral(AZIMIRA_POLARIS_EXAMPLE)));
+  ASSERT_EQ(model->rowCount(), 8);
+  const auto title = [&](int column) {
+    return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
+  };
+  EXPECT_EQ(Cell(0, BookModel::kTargetColumn).toStdString(), "北極星");
+  EXPECT_EQ(title(BookModel::kSunColumn), "北極星読定\n（度.分秒）");
+  EXPECT_EQ(title(BookModel::kAzimuthColumn), "北極星方位角");
+  EXPECT_EQ(Cell(0, BookModel::kTrueTimeColumn).toStdString(), "12-03 23:28:14.90");
+  EXPECT_EQ(Cell(5, BookModel::kTrueTimeColumn).toStdString(), "12-04 00:01:07.10");
+  EXPECT_EQ(Cell(5, BookModel::kLimbColumn).toStdString(), "");
+  EXPECT_TRUE(Results().contains(QStringLiteral("視準した天体: 北極星")))
+      << Results().toStdString();
+  EXPECT_TRUE(Results().contains(QStringLiteral("判定: 許容範囲内")));
+  // The dated times fit their column.
+  const QTableView* table = window->table();
+  EXPECT_GE(table->columnWidth(BookModel::kTrueTimeColumn),
+            table->fontMetrics().horizontalAdvance(Cell(5, BookModel::kTrueTimeColumn)));
+
+  // A sun row typed among them: the titles name both; a target not known says what is taken.
+  ASSERT_TRUE(model->setData(model->index(0, BookModel::kTargetColumn), QStringLiteral("中心"),
+                             Qt::EditRole));
+  EXPECT_EQ(title(BookModel::kSunColumn), "太陽・北極星読定\n（度.分秒）");
+  EXPECT_FALSE(model->setData(model->index(1, BookModel::kTargetColumn), QStringLiteral("月"),
+                              Qt::EditRole));
+  EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("北極星")))
+      << window->statusBar()->currentMessage().toStdString();
+  window->action("editUndo")->trigger();
+  EXPECT_EQ(title(BookModel::kSunColumn), "北極星読定\n（度.分秒）");
+
+  // On the built-in series the star is refused, said so on the row and in the verdict.
+  BookHeader header = model->header();
+  header.ephemeris = EphemerisChoice::BuiltIn;
+  model->setHeader(header);
+  EXPECT_EQ(model->reduction().accepted, 0);
+  EXPECT_EQ(Cell(0, BookModel::kAzimuthColumn, Qt::ToolTipRole).toStdString(),
+            "北極星の計算には精密暦が必要です（内蔵の暦は太陽だけを計算します）。この観測簿の暦を"
+            "精密暦にしてください。");
+  EXPECT_TRUE(Results().contains(QStringLiteral("判定: 要再観測")));
+  EXPECT_TRUE(Results().contains(QStringLiteral("北極星は精密暦でのみ計算: No. 1、2、3")))
+      << Results().toStdString();
+}
+
 // The reasons a pointing or grid north is not computed are in the window's language,
 // translated by the quantity refused.
 TEST_F(FieldBookWindowTest, RefusalsAreInTheWindowsLanguage) {
@@ -1015,7 +1062,7 @@ TEST_F(FieldBookWindowTest, AThousandPointingsFitTheScreen) {
   EXPECT_EQ(model->reduction().pairs.size(), 500u);
   const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
   EXPECT_LE(least.width(), 1366);
-  EXPECT_LE(least.height(), 700);  // 768 less a title bar and a taskbar
+  EXPECT_LE(least.height(), 700);    // 768 less a title bar and a taskbar
   EXPECT_EQ(window->size(), shown);  // the book does not make it grow
   QTableView* table = window->table();
   table->scrollToBottom();
