@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "book_io.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <io.h>
 #endif
 
+#include "azimira_version.h"
 #include "book_csv.h"
 #include "book_file.h"
 #include "book_texts.h"
@@ -127,6 +131,22 @@ QString WriteExport(const QString& path, const QByteArray& contents) {
 
 QString ExportBookCsv(const QString& path, const FieldBook& book, const Reduction& reduction) {
   return WriteExport(path, QByteArray::fromStdString(WriteBookCsv(book, reduction)));
+}
+
+QString WriteA4Pdf(const QString& path, const QString& title,
+                   const std::function<bool(QPagedPaintDevice&)>& paint, const QString& failure) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    writer.setResolution(600);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("azimira-fieldbook ") + QString::fromLatin1(kProgramVersion));
+    if (!paint(writer)) return failure;
+  }
+  return WriteExport(path, buffer.data());
 }
 
 }  // namespace azimira::fieldbook

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "book.h"
 #include "reduction.h"
+
+class QPagedPaintDevice;
 
 namespace azimira::fieldbook {
 
@@ -27,5 +30,11 @@ QString SaveBookFile(const QString& path, const FieldBook& book);
 inline const QString kStandardOutputName = QStringLiteral("-");
 QString WriteExport(const QString& path, const QByteArray& contents);
 QString ExportBookCsv(const QString& path, const FieldBook& book, const Reduction& reduction);
+
+// A document of A4 pages (12 mm margins, 600 dpi) written as a PDF export, as WriteExport.
+// `paint` draws the pages on the writer and says whether it could; when it could not,
+// `failure` is the message and nothing is written.
+QString WriteA4Pdf(const QString& path, const QString& title,
+                   const std::function<bool(QPagedPaintDevice&)>& paint, const QString& failure);
 
 }  // namespace azimira::fieldbook

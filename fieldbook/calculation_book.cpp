@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "calculation_book.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -754,20 +751,10 @@ bool PaintCalculationBook(QPagedPaintDevice& device, const FieldBook& book, cons
 
 QString WriteCalculationBookPdf(const QString& path, const FieldBook& book,
                                 const Reduction& reduction) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    writer.setResolution(600);
-    writer.setTitle(Text::tr("Calculation book of true north determination"));
-    writer.setCreator(QStringLiteral("azimira-fieldbook ") + QString::fromLatin1(kProgramVersion));
-    if (!PaintCalculationBook(writer, book, reduction)) {
-      return Text::tr("The calculation book could not be drawn.");
-    }
-  }
-  return WriteExport(path, buffer.data());
+  return WriteA4Pdf(
+      path, Text::tr("Calculation book of true north determination"),
+      [&](QPagedPaintDevice& writer) { return PaintCalculationBook(writer, book, reduction); },
+      Text::tr("The calculation book could not be drawn."));
 }
 
 }  // namespace azimira::fieldbook

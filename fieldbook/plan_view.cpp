@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "plan_view.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -9,12 +8,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -432,20 +429,10 @@ bool PaintPlanPage(QPagedPaintDevice& device, const FieldBook& book, const BookP
 
 QString WritePlanPdf(const QString& path, const FieldBook& book, const BookPlan& plan,
                      std::optional<double> now) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    writer.setResolution(600);
-    writer.setTitle(Text::tr("Observation plan"));
-    writer.setCreator(QStringLiteral("azimira-fieldbook ") + QString::fromLatin1(kProgramVersion));
-    if (!PaintPlanPage(writer, book, plan, now)) {
-      return Text::tr("The observation plan could not be drawn.");
-    }
-  }
-  return WriteExport(path, buffer.data());
+  return WriteA4Pdf(
+      path, Text::tr("Observation plan"),
+      [&](QPagedPaintDevice& writer) { return PaintPlanPage(writer, book, plan, now); },
+      Text::tr("The observation plan could not be drawn."));
 }
 
 // --- The view -----------------------------------------------------------------------------
