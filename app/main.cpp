@@ -9,28 +9,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <cstring>
 
 #include "application_setup.h"
 #include "azimira_version.h"
-#include "console_text.h"
+#include "console_answers.h"
 #include "main_window.h"
 #include "parent_console.h"
 
 namespace {
-
-bool AnswersOnTheConsole(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
-      if (std::strcmp(argv[i], option) == 0) return true;
-    }
-  }
-  return false;
-}
-
-void Print(int descriptor, const QString& text) {
-  azimira::WriteUtf8Text(descriptor, text.toStdString());
-}
 
 // Answers --help or --version without the window, or refuses the command line (exit 1).
 int Answer(int argc, char** argv) {
@@ -49,21 +35,22 @@ int Answer(int argc, char** argv) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   if (!parser.parse(QCoreApplication::arguments())) {
-    Print(2, QStringLiteral("azimira: %1\n").arg(parser.errorText()));
+    azimira::PrintText(2, QStringLiteral("azimira: %1\n").arg(parser.errorText()));
     return 1;
   }
   if (parser.isSet(version) && !parser.isSet(help)) {
-    Print(1, QStringLiteral("azimira %1\n").arg(QCoreApplication::applicationVersion()));
+    azimira::PrintText(1,
+                       QStringLiteral("azimira %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
   }
-  Print(1, parser.helpText());
+  azimira::PrintText(1, parser.helpText());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (AnswersOnTheConsole(argc, argv)) return Answer(argc, argv);
+  if (azimira::AsksForHelpOrVersion(argc, argv)) return Answer(argc, argv);
   QApplication application(argc, argv);
   azimira::SetUpApplication();
 

@@ -22,7 +22,7 @@
 #include "azimira_version.h"
 #include "book_io.h"
 #include "calculation_book.h"
-#include "console_text.h"
+#include "console_answers.h"
 #include "fieldbook_window.h"
 #include "interface_font.h"
 #include "parent_console.h"
@@ -43,17 +43,11 @@ bool AsksForExport(int argc, char** argv) {
 // Whether the program runs without a window and answers on standard output or error: an
 // export, or the options that print help or the version.
 bool AnswersOnTheConsole(int argc, char** argv) {
-  if (AsksForExport(argc, argv)) return true;
-  for (int i = 1; i < argc; ++i) {
-    for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
-      if (std::strcmp(argv[i], option) == 0) return true;
-    }
-  }
-  return false;
+  return AsksForExport(argc, argv) || azimira::AsksForHelpOrVersion(argc, argv);
 }
 
 void Print(int descriptor, const QString& text) {
-  azimira::WriteUtf8Text(descriptor, text.toStdString());
+  azimira::PrintText(descriptor, text);
 }
 
 void Complain(const QString& message) {
