@@ -7,41 +7,18 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 
-#include "angle_range.h"
 #include "entry_text.h"
 #include "reduction.h"
+#include "thousand_pointings.h"
 
 namespace {
 
 using namespace azimira::fieldbook;
 
-FieldBook ThousandPointings(EphemerisChoice ephemeris) {
-  FieldBook book;
-  book.date = {2025, 10, 14};
-  book.ephemeris = ephemeris;
-  book.station.latitude = 36.104;
-  book.station.longitude = 140.087;
-  book.station.zone = 9;
-  std::mt19937_64 random(13);
-  std::uniform_real_distribution<double> jitter(-0.002, 0.002);
-  for (int i = 0; i < 1000; ++i) {
-    Pointing p;
-    p.clock = ClockEntryOf(9 * 3600 + i * 25.0);  // 09:00 to about 15:56
-    p.face = i % 2 ? Face::Right : Face::Left;
-    p.target = static_cast<Target>(i % 3);
-    const double reference = (i % 2 ? 180 : 0) + 12.5;
-    p.reference = ReadingEntryOf(reference);
-    p.sun = ReadingEntryOf(azimira::Wrap360(reference + 90 + i * 0.1 + jitter(random)));
-    book.pointings.push_back(p);
-  }
-  return book;
-}
-
 // From 18:00 every 25 s, to about 00:56 the next morning.
 FieldBook ThousandOnPolaris() {
-  FieldBook book = ThousandPointings(EphemerisChoice::Precise);
+  FieldBook book = ThousandPointings(EphemerisChoice::Precise, true);
   book.date = {2025, 12, 3};
   for (size_t i = 0; i < book.pointings.size(); ++i) {
     Pointing& p = book.pointings[i];
@@ -52,7 +29,7 @@ FieldBook ThousandOnPolaris() {
 }
 
 void Recompute(benchmark::State& state, EphemerisChoice choice, bool polaris = false) {
-  const FieldBook book = polaris ? ThousandOnPolaris() : ThousandPointings(choice);
+  const FieldBook book = polaris ? ThousandOnPolaris() : ThousandPointings(choice, true);
   for (auto _ : state) {
     Reduction r = Reduce(book);
     benchmark::DoNotOptimize(r.meanBearing);

@@ -10,38 +10,13 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QUndoStack>
-#include <random>
 
-#include "angle_range.h"
-#include "entry_text.h"
 #include "fieldbook_window.h"
+#include "thousand_pointings.h"
 
 namespace {
 
 using namespace azimira::fieldbook;
-
-// Four pointings a minute from 09:00 on a sun the built-in ephemeris gives, as a long day of
-// observing would book them; the readings are made to agree to a few seconds of arc.
-FieldBook LongBook(EphemerisChoice ephemeris) {
-  FieldBook book;
-  book.date = {2025, 10, 14};
-  book.ephemeris = ephemeris;
-  book.station.latitude = 36.104;
-  book.station.longitude = 140.087;
-  book.station.zone = 9;
-  std::mt19937_64 random(13);
-  std::uniform_real_distribution<double> jitter(-0.002, 0.002);
-  for (int i = 0; i < 1000; ++i) {
-    Pointing p;
-    p.clock = ClockEntryOf(9 * 3600 + i * 25.0);
-    p.face = i % 2 ? Face::Right : Face::Left;
-    const double reference = (i % 2 ? 180 : 0) + 12.5;
-    p.reference = ReadingEntryOf(reference);
-    p.sun = ReadingEntryOf(azimira::Wrap360(reference + 90 + i * 0.1 + jitter(random)));
-    book.pointings.push_back(p);
-  }
-  return book;
-}
 
 // The window shows what changed: the posted events delivered, then a paint of all of it.
 void Show(FieldBookWindow& window) {
@@ -53,7 +28,7 @@ void Edit(benchmark::State& state, EphemerisChoice choice) {
   FieldBookWindow window;
   window.resize(1340, 700);
   window.show();
-  window.model()->resetBook(LongBook(choice));
+  window.model()->resetBook(ThousandPointings(choice, false));
   window.table()->scrollTo(window.model()->index(500, BookModel::kSunColumn));
   Show(window);
   const QModelIndex cell = window.model()->index(500, BookModel::kSunColumn);
@@ -70,7 +45,7 @@ void Undo(benchmark::State& state, EphemerisChoice choice) {
   FieldBookWindow window;
   window.resize(1340, 700);
   window.show();
-  window.model()->resetBook(LongBook(choice));
+  window.model()->resetBook(ThousandPointings(choice, false));
   QAction* undo = window.action("editUndo");
   for (auto _ : state) {
     state.PauseTiming();
