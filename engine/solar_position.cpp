@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "solar_position.h"
 
+#include "calendar.h"
 #include "horizontal_position.h"
 #include "solar_coordinates.h"
 #include "time_argument.h"
@@ -25,6 +26,21 @@ SolarPosition ComputeSolarPosition(const SolarObservation& observation) {
     p.fault = fault;
   }
   return p;
+}
+
+SolarObservation ObservationOnClock(int year, int month, int day, double seconds, double latitude,
+                                    double longitude) {
+  const CivilTime t = CivilTimeAfter(year, month, day, seconds);
+  SolarObservation o;
+  o.year = t.year;
+  o.month = t.month;
+  o.day = t.day;
+  o.hour = t.hour;
+  o.minute = t.minute;
+  o.second = t.second;
+  o.latitude = latitude;
+  o.longitude = longitude;
+  return o;
 }
 
 }  // namespace azimira

@@ -39,4 +39,13 @@ struct SolarPosition {
 // after the other, bit for bit. Never throws.
 SolarPosition ComputeSolarPosition(const SolarObservation& observation);
 
+// The observation of a site at a clock time counted from a date's midnight, with the
+// reference angle 0.
+//   year, month, day     the date the clock time counts from
+//   seconds              seconds after its midnight, finite; whole days beyond one move the
+//                        date (CivilTimeAfter)
+//   latitude, longitude  degrees, north and east positive
+SolarObservation ObservationOnClock(int year, int month, int day, double seconds, double latitude,
+                                    double longitude);
+
 }  // namespace azimira

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "angle_range.h"
-#include "calendar.h"
+#include "solar_position.h"
 
 namespace azimira {
 namespace {
@@ -32,16 +32,8 @@ struct SkyPlace {
 // The request's clock `seconds` after midnight of its date (any number of days on) as the
 // precise sun's observation.
 PreciseObservation ObservationAt(const PlanRequest& r, double seconds) {
-  const CivilTime t = CivilTimeAfter(r.year, r.month, r.day, seconds);
-  SolarObservation clock;
-  clock.year = t.year;
-  clock.month = t.month;
-  clock.day = t.day;
-  clock.hour = t.hour;
-  clock.minute = t.minute;
-  clock.second = t.second;
-  clock.latitude = r.latitude;
-  clock.longitude = r.longitude;
+  const SolarObservation clock =
+      ObservationOnClock(r.year, r.month, r.day, seconds, r.latitude, r.longitude);
   return MakePreciseObservation(clock, r.utcOffsetHours, r.conditions);
 }
 

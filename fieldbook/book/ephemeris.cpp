@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "angle_range.h"
-#include "calendar.h"
 #include "records.h"
 #include "solar_position.h"
 #include "solar_semi_diameter.h"
@@ -29,18 +28,7 @@ void CheckQuery(const SunQuery& q) {
 }
 
 SolarObservation OnClock(const SunQuery& q, double clockSeconds) {
-  const CivilTime t = CivilTimeAfter(q.year, q.month, q.day, clockSeconds);
-  SolarObservation o;
-  o.year = t.year;
-  o.month = t.month;
-  o.day = t.day;
-  o.hour = t.hour;
-  o.minute = t.minute;
-  o.second = t.second;
-  o.latitude = q.latitude;
-  o.longitude = q.longitude;
-  o.referenceAngle = 0;
-  return o;
+  return ObservationOnClock(q.year, q.month, q.day, clockSeconds, q.latitude, q.longitude);
 }
 
 StarPlace SunEphemeris::Polaris(const SunQuery&) const {
