@@ -270,34 +270,10 @@ class CountingBuffer : public std::streambuf {
   }
 };
 
-// The batch reader end to end on the field book: CSV in from memory, CSV out counted.
-void BM_Batch100k(benchmark::State& state) {
+// Runs the batch on the field book once an iteration with `settings`: CSV in from memory,
+// CSV out counted, and the rows a second as a counter.
+void RunBatchOnFieldBook(benchmark::State& state, const azimira::ModelSettings& settings) {
   static const std::string book = FieldBook();
-  for (auto _ : state) {
-    std::istringstream in(book);
-    CountingBuffer sink;
-    std::ostream out(&sink);
-    std::ostringstream err;
-    const int status = azimira::RunBatch(in, out, err);
-    if (status != 0) {
-      state.SkipWithError(
-          ("batch exit status " + std::to_string(status) + ": " + err.str()).c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(sink.count);
-  }
-  state.counters["rows/s"] = benchmark::Counter(
-      static_cast<double>(kBatchRows) * state.iterations(), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
-
-// The same field book with the precise sun: 100,000 random instants, each on its own (the
-// Earth orientation from the built-in table).
-void BM_PreciseBatch100k(benchmark::State& state) {
-  static const std::string book = FieldBook();
-  azimira::ModelSettings settings;
-  settings.ephemeris = azimira::EphemerisKind::Precise;
-  settings.named = true;
   for (auto _ : state) {
     std::istringstream in(book);
     CountingBuffer sink;
@@ -313,6 +289,21 @@ void BM_PreciseBatch100k(benchmark::State& state) {
   }
   state.counters["rows/s"] = benchmark::Counter(
       static_cast<double>(kBatchRows) * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+// The batch reader end to end on the field book, with the window's models.
+void BM_Batch100k(benchmark::State& state) {
+  RunBatchOnFieldBook(state, {});
+}
+BENCHMARK(BM_Batch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+// The same field book with the precise sun: 100,000 random instants, each on its own (the
+// Earth orientation from the built-in table).
+void BM_PreciseBatch100k(benchmark::State& state) {
+  azimira::ModelSettings settings;
+  settings.ephemeris = azimira::EphemerisKind::Precise;
+  settings.named = true;
+  RunBatchOnFieldBook(state, settings);
 }
 BENCHMARK(BM_PreciseBatch100k)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 #endif
