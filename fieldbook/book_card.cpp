@@ -263,8 +263,13 @@ BookCardLayout LayOutBookCard(const QRectF& area, const Reduction& r, const QStr
           Text::tr("Grid north\n%1").arg(Degrees(r.trueNorthDirection)), false);
     }
     const QString name = referenceName.isEmpty() ? Text::tr("Target point") : referenceName;
+    // A mean the verdict does not accept is still shown, marked, so the surveyor sees where
+    // the set points; it is never drawn as the target's bearing.
+    const QString bearing = QString::fromStdString(FormatDms(r.meanBearing, 1));
     add(CardMark::kReference, Turn(r.meanBearing),
-        name + QLatin1Char('\n') + QString::fromStdString(FormatDms(r.meanBearing, 1)), false);
+        name + QLatin1Char('\n') +
+            (r.withinTolerance ? bearing : Text::tr("%1 (not accepted)").arg(bearing)),
+        false);
   }
 
   // The largest text, then the largest ring (at most 40% of the card's side, at least 15%),
@@ -352,7 +357,11 @@ void PaintBookCard(QPainter& p, const QRectF& area, const Reduction& r,
   }
   Ray(p, c, tip, 0, Qt::black, side / 150, Qt::SolidLine);
   if (r.accepted > 0) {
-    Ray(p, c, tip, r.meanBearing, kReferenceColour, side / 110, Qt::SolidLine);
+    if (r.withinTolerance) {
+      Ray(p, c, tip, r.meanBearing, kReferenceColour, side / 110, Qt::SolidLine);
+    } else {
+      Ray(p, c, tip, r.meanBearing, kReferenceColour, side / 220, Qt::DashLine);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawEllipse(c, side / 120, side / 120);

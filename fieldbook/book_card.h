@@ -52,12 +52,14 @@ struct BookCardLayout {
 };
 
 // Lays the card out in `area` with `font`'s family, measuring on `device` (the screen when
-// none). Labels for grid and magnetic north and the reference only with an accepted result.
+// none). Labels for grid and magnetic north and the reference only with an accepted pointing;
+// the reference's says "not accepted" when the verdict is to observe again.
 BookCardLayout LayOutBookCard(const QRectF& area, const Reduction& reduction,
                               const QString& referenceName, const QFont& font,
                               const QPaintDevice* device = nullptr);
 
-// Paints the card into `area` as LayOutBookCard lays it out. Antialiased; the painter's
+// Paints the card into `area` as LayOutBookCard lays it out: the reference's arrow solid when
+// the verdict accepts the mean, thin and dashed when it does not. Antialiased; the painter's
 // state is restored afterwards.
 void PaintBookCard(QPainter& painter, const QRectF& area, const Reduction& reduction,
                    const QString& referenceName);

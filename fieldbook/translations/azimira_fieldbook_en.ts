@@ -33,6 +33,10 @@
         <source>Target point</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (not accepted)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>

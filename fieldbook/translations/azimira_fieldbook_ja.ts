@@ -35,6 +35,10 @@
         <source>Target point</source>
         <translation>目標点</translation>
     </message>
+    <message>
+        <source>%1 (not accepted)</source>
+        <translation>%1（採用しない）</translation>
+    </message>
 </context>
 <context>
     <name>BookFile</name>

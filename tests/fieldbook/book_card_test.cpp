@@ -30,6 +30,7 @@ Reduction Sample(const char* path = AZIMIRA_FIELDBOOK_EXAMPLE) {
 Reduction Result(double bearing, double declination, double trueNorthDirection) {
   Reduction r;
   r.accepted = 8;
+  r.withinTolerance = true;
   r.meanBearing = bearing;
   r.hasDeclination = true;
   r.declination = declination;
@@ -132,11 +133,50 @@ TEST(BookCardLayout, LabelsKeepTheirTextsAndTheirOwnDirections) {
       QRectF(0, 0, 300, 470), Sample(), QStringLiteral("筑波山 反射板"), QApplication::font());
   QStringList texts;
   for (const CardLabel& label : layout.labels) texts << label.text;
-  // The declination is IGRF-14's at the first pointing, 00:31 UTC: 7.969027° (7°58′08.50″) west.
+  // The sample is to be observed again (its pointing 6 lies outside the tolerance), so its mean
+  // is marked as not accepted. The declination is IGRF-14's at the first pointing, 00:31
+  // UTC: 7.969027° (7°58′08.50″) west.
   EXPECT_EQ(texts, (QStringList{"真北", "東", "南", "西", "磁北\n西 7°58′08″", "座標北\n−0°09′00″",
-                                "筑波山 反射板\n245°17′39.4″"}));
+                                "筑波山 反射板\n245°17′39.4″（採用しない）"}));
   // With room to spare, nothing crowds the reference: its label sits on its own bearing.
   EXPECT_DOUBLE_EQ(layout.labels.back().placed, layout.labels.back().bearing);
+}
+
+// A mean the verdict does not accept is drawn where it points, but never as the target's
+// bearing: its label says so, and its arrow is thin and dashed, not the accepted one's.
+TEST(BookCardLayout, AMeanNotAcceptedIsMarkedSo) {
+  Reduction again = Result(245.3, 7.97, 0.15);
+  again.withinTolerance = false;
+  const QString name = QStringLiteral("K-3");
+  const QRectF area(0, 0, 300, 470);
+  const BookCardLayout layout = LayOutBookCard(area, again, name, QApplication::font());
+  ASSERT_EQ(layout.labels.back().mark, CardMark::kReference);
+  EXPECT_EQ(layout.labels.back().text, QStringLiteral("K-3\n245°18′00.0″（採用しない）"));
+
+  // Along the arrow, from a fifth to three fifths of the ring: the accepted arrow is solid red
+  // (but for a pixel of its edge), the other has gaps.
+  const auto redAlongArrow = [&](const Reduction& r) {
+    QImage image(area.size().toSize(), QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      PaintBookCard(painter, area, r, name);
+    }
+    const BookCardLayout drawn = LayOutBookCard(area, r, name, QApplication::font(), &image);
+    int red = 0;
+    for (int i = 0; i < 100; ++i) {
+      const double along = drawn.radius * (0.2 + 0.4 * i / 100.0);
+      const double a = r.meanBearing * std::numbers::pi / 180;
+      const QPoint p =
+          (drawn.centre + QPointF(along * std::sin(a), -along * std::cos(a))).toPoint();
+      const QRgb c = image.pixel(p);
+      if (qRed(c) > 0x90 && qGreen(c) < 0x80 && qBlue(c) < 0x80) ++red;
+    }
+    return red;
+  };
+  EXPECT_GE(redAlongArrow(Result(245.3, 7.97, 0.15)), 97);
+  const int dashed = redAlongArrow(again);
+  EXPECT_GT(dashed, 20);
+  EXPECT_LT(dashed, 90);
 }
 
 // The card paints as it is laid out: inside the coloured labels' boxes there is no grey or
