@@ -2,6 +2,7 @@
 #include "plan.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -246,6 +247,25 @@ void AppendJson(const PlanRow& row, std::string& out) {
   out += '\n';
 }
 
+// Why no row of the plan is recommended, when none is: the target stays too low, or no row's
+// σ_pair is within the threshold.
+std::optional<std::string> NothingRecommended(const ObservationPlan& plan,
+                                              const PlanRequest& request) {
+  double highest = -90;
+  for (const PlanRow& row : plan.rows) {
+    if (row.recommended) return std::nullopt;
+    highest = std::max(highest, row.altitude);
+  }
+  if (plan.rows.empty()) return std::nullopt;
+  const std::string target = request.target == PlanTarget::kSun ? "the sun" : "Polaris";
+  if (highest < kLowestRecommendedAltitude) {
+    return "no row is recommended: " + target + " stands at most " + Rounded(highest, 1) +
+           "° high, below the " + Rounded(kLowestRecommendedAltitude, 0) + "° a row needs";
+  }
+  return "no row is recommended: no row's sigma_pair is at most the threshold of " +
+         Rounded(request.threshold, 2) + " arc seconds (--threshold)";
+}
+
 }  // namespace
 
 std::vector<std::string> AddPlanOptions(CLI::App& app, PlanArguments& a) {
@@ -338,6 +358,9 @@ int RunPlan(const PlanSite& site, const PlanArguments& arguments, const ModelSet
   if (!out.Write(text)) {
     err.Write(WriteFailureMessage(out.failureReason()) + "\n");
     return kExitWriteFailure;
+  }
+  if (const std::optional<std::string> why = NothingRecommended(plan, request)) {
+    err.Write(ProgramMessage("warning", *why) + "\n");
   }
   return kExitSuccess;
 }

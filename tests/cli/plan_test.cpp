@@ -262,5 +262,34 @@ TEST(Plan, WarnsOfTheEntriesAsOneObservationDoes) {
   EXPECT_LT(std::stod(rows[1][3]), 0);
 }
 
+// A plan with no recommended row says why on the error stream, and still prints its rows; a
+// plan with one says nothing.
+TEST(Plan, SaysWhyNoRowIsRecommended) {
+  const struct {
+    const char* name;
+    std::vector<const char*> arguments;
+    const char* warning;  // nullptr: none
+  } cases[] = {
+      {"a day with recommended rows", Tsukuba(), nullptr},
+      {"Polaris below a southern horizon",
+       {"--plan", "--date", "2025-06-21", "--lat", "-35", "--lon", "139", "--target", "polaris"},
+       "azimira-cli: warning: no row is recommended: Polaris stands at most -34.4° high, below "
+       "the 10° a row needs\n"},
+      {"the sun only just risen", Tsukuba({"--from", "06:20", "--to", "06:40"}),
+       "azimira-cli: warning: no row is recommended: the sun stands at most 4.3° high, below "
+       "the 10° a row needs\n"},
+      {"a threshold no row meets", Tsukuba({"--threshold", "1"}),
+       "azimira-cli: warning: no row is recommended: no row's sigma_pair is at most the "
+       "threshold of 1 arc seconds (--threshold)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CommandResult r = RunCli(c.arguments);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, c.warning ? c.warning : "");
+    EXPECT_GT(CsvRows(r.out).size(), 1u);
+  }
+}
+
 }  // namespace
 }  // namespace azimira
