@@ -258,6 +258,10 @@ TEST(ModelOptions, ModelsRejectASiteOffTheEarthAtItsPlace) {
       {"zone just beyond its domain",
        {"--lat", "0", "--lon", "*164.6", "--zone", "1"},
        "azimira-cli: --zone: the site lies 35.1° from " + zone1},
+      // Enough digits that the distance is seen to lie beyond the limit.
+      {"zone a hair beyond its domain",
+       {"--lat", "0", "--lon", "*164.50001", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 35.00001° from " + zone1},
   };
   for (const auto& c : cases) {
     std::vector<const char*> arguments = {"--date", "2025-10-15", "--time", "09:30:00"};
