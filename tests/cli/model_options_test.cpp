@@ -170,6 +170,11 @@ TEST(ModelOptions, TextReportNamesTheModelsAndGridNorth) {
   EXPECT_NE(run.out.find("基準点の方向角："), std::string::npos);
   EXPECT_NE(run.err.find("last definitive epoch (2020.0)"), std::string::npos) << run.err;
   EXPECT_EQ(Cli(kObservation).out.find("天体暦"), std::string::npos);
+  // Values that round to zero carry no sign: the pole's easting, a DUT1 of -0 typed.
+  const CliRun pole = Cli({"--date", "2025-10-15", "--time", "09:30:00", "--lat", "90", "--lon",
+                           "139", "--ephemeris", "precise", "--dut1", "-0", "--zone", "9"});
+  EXPECT_NE(pole.out.find("（DUT1 0 秒（--dut1）、極運動"), std::string::npos) << pole.out;
+  EXPECT_NE(pole.out.find(" m　Y 0.000 m\n"), std::string::npos) << pole.out;
 }
 
 TEST(ModelOptions, WrongOrMisplacedOptionsAreUsageErrors) {
