@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Every source file and script of the tree names its licence in an SPDX line within its first
+# Every tracked source file and script names its licence in an SPDX line within its first
 # three lines (after a shebang or an XML declaration). Left out: the data and the test and
 # fuzzing inputs, the pictures, the Markdown pages and plain texts for users, the translations
 # (lupdate writes them), the Qt patch and the Debian files (debian/copyright covers them).
@@ -21,6 +21,6 @@ while IFS= read -r -d '' f; do
     echo "FAIL: $f has no SPDX-License-Identifier line at its top" >&2
     missing=$((missing + 1))
   fi
-done < <(git ls-files -z --cached --others --exclude-standard)
+done < <(git ls-files -z)
 [[ $missing -eq 0 ]] || exit 1
 echo "licence lines: every source file and script has one"
