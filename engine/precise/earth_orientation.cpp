@@ -166,13 +166,15 @@ std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::Read(
   // A byte order mark, as an editor may put in front, is no part of the first line.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    // Lines end in LF, CR LF or CR alone.
+    const std::size_t end = text.find_first_of("\r\n");
     // A last line without its line end is where a download stopped, unless it is whole.
     const bool unterminated = end == std::string_view::npos;
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const std::string_view line = text.substr(0, end);
+    std::size_t next = unterminated ? text.size() : end + 1;
+    if (!unterminated && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    text.remove_prefix(next);
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (Blank(line)) continue;
     const auto fail = [&](const char* reason) {
       return EarthOrientationFileError(name, lineNumber, reason);

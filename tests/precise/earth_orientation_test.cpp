@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,10 @@ TEST(EarthOrientationTable, ReadsTheIersLayoutAsTheBuiltInTable) {
   EXPECT_EQ(windows->name(), "IERS finals");
   EXPECT_EQ(windows->days().size(), 8u);
   EXPECT_EQ(windows->Date(), "2026-08-13");
+  // Old Macintosh line ends (CR alone): the same days, not the first alone.
+  std::string cr = Fixture("finals2000A-2026.all");
+  std::replace(cr.begin(), cr.end(), '\n', '\r');
+  EXPECT_EQ(EarthOrientationTable::Read(cr, "x", nullptr)->days().size(), 8u);
   // A byte order mark in front, and a whole last line without its line end.
   std::string marked = "\xEF\xBB\xBF" + Fixture("finals2000A-2026.all");
   marked.pop_back();
