@@ -303,12 +303,16 @@ TEST(ComputePreciseSun, TakesTheEarthOrientationFromTheTable) {
 TEST(ComputePreciseSun, MarksDubiousYears) {
   struct Case {
     int year;
+    int month;
+    int day;
     bool dubious;
   };
-  for (const Case c : {Case{1955, true}, Case{1960, false}, Case{2026, false}, Case{2035, true}}) {
+  // The last day before 1960 too, though ERFA's eraUtctai answers for the day after it.
+  for (const Case c : {Case{1955, 6, 1, true}, Case{1959, 12, 31, true}, Case{1960, 1, 1, false},
+                       Case{1960, 6, 1, false}, Case{2026, 6, 1, false}, Case{2035, 6, 1, true}}) {
     PreciseObservation o;
-    o.year = c.year, o.month = 6, o.day = 1, o.hour = 12;
-    EXPECT_EQ(ComputePreciseSun(o).dubiousYear, c.dubious) << c.year;
+    o.year = c.year, o.month = c.month, o.day = c.day, o.hour = 12;
+    EXPECT_EQ(ComputePreciseSun(o).dubiousYear, c.dubious) << c.year << "-" << c.month;
   }
 }
 
