@@ -446,6 +446,9 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
       return SettingsError{name, "is for the precise sun: give --ephemeris precise"};
     }
   }
+  if (o.earthOrientation && o.earthOrientation->empty()) {
+    return SettingsError{"--earth-orientation", "needs a file name"};
+  }
   const std::pair<const char*, const std::optional<std::string>*> air[] = {
       {"--pressure", &o.pressure}, {"--temperature", &o.temperature}};
   for (const auto& [name, text] : air) {
