@@ -128,6 +128,18 @@ TEST(ModelOptions, JsonCarriesTheChosenModelsResults) {
   EXPECT_EQ(j["sun_azimuth"], MakeAngleReading(sun.azimuth).text);
   EXPECT_EQ(j["true_north_angle"], MakeAngleReading(j["true_north_deg"].get<double>()).text);
   EXPECT_EQ(j["notes"], nlohmann::json::array({"igrf-predicted"}));
+
+  // A reference angle of whole turns and more keeps the azimuth's digits: 1e15° is 280° past
+  // whole turns, exactly, while 1e15 + A would round A to an eighth of a degree.
+  const CliRun turns =
+      Cli({"--format", "json", "--date", "2025-10-15", "--time", "09:30:15.25", "--lat", "35:40:0",
+           "--lon", "139:45:0", "--ref", "*1e15", "--ephemeris", "precise", "--zone", "9"});
+  ASSERT_EQ(turns.exitCode, 0) << turns.err;
+  const nlohmann::json t = nlohmann::json::parse(turns.out);
+  const double turned = Reduced(t["sun_azimuth_deg"].get<double>() + 280);
+  EXPECT_NEAR(t["true_north_deg"].get<double>(), turned, 1e-12);
+  EXPECT_NEAR(t["reference_grid_bearing_deg"].get<double>(),
+              Reduced(turned - t["grid_convergence_deg"].get<double>()), 1e-12);
 }
 
 // Without a model option the output is the window's, key for key; naming the built-in
