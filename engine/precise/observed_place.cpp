@@ -146,7 +146,7 @@ eraASTROM SiteAstrometry(const PreciseObservation& o, const Moment& m, EarthAndP
   const double sp = eraSp00(m.tt1, m.tt2);
   eraASTROM astrom;
   eraApco(m.tt1, m.tt2, e.barycentric, e.heliocentric, e.x, e.y, e.s, era,
-          o.longitude / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
+          Wrap180(o.longitude) / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
           m.orientation.xp(), m.orientation.yp(), sp, refa, refb, &astrom);
   return astrom;
 }

@@ -140,6 +140,13 @@ TEST(ModelOptions, JsonCarriesTheChosenModelsResults) {
   EXPECT_NEAR(t["true_north_deg"].get<double>(), turned, 1e-12);
   EXPECT_NEAR(t["reference_grid_bearing_deg"].get<double>(),
               Reduced(turned - t["grid_convergence_deg"].get<double>()), 1e-12);
+  // So does a longitude of many turns: 1e15° E is 80° W exactly.
+  const auto sunAt = [](const char* longitude) {
+    const CliRun r = Cli({"--format", "json", "--date", "2025-10-15", "--time", "09:30:15.25",
+                          "--lat", "35:40:0", "--lon", longitude, "--ephemeris", "precise"});
+    return nlohmann::json::parse(r.out)["sun_azimuth_deg"].get<double>();
+  };
+  EXPECT_EQ(sunAt("*1e15"), sunAt("*-80"));
 }
 
 // Without a model option the output is the window's, key for key; naming the built-in
