@@ -105,6 +105,7 @@ constexpr const char* kFooter =
     "the tilt of the vertical axis (--sigma-level times tan h) and the station's latitude and\n"
     "longitude (--sigma-position each) do not. A row is recommended (yes) with the target at\n"
     "least 10 degrees high and sigma_pair at most --threshold arc seconds (default 10).\n"
+    "The uncertainties are from 0 to 60 seconds (--sigma-time) or 3600 arc seconds.\n"
     "\n"
     "Warnings never change a result. With one observation they go to standard error as\n"
     "\"azimira-cli: warning: ...\"; in a batch the notes column holds their codes, separated\n"
