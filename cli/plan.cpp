@@ -194,12 +194,14 @@ std::optional<int> ReadSite(const PlanSite& site, const ModelSettings& settings,
   return std::nullopt;
 }
 
-// A number rounded to `decimals`, written in the fewest digits that give it back.
+// A number rounded to `decimals`, written in the fewest fixed digits that give it back (never
+// with an exponent: 0.000002, not 2e-06).
 std::string Rounded(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(value * scale) / scale + 0.0;
   char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
   return std::string(buffer, written.ptr);
 }
 
@@ -233,7 +235,9 @@ struct Cell {
   int decimals;
 };
 std::array<Cell, 8> Cells(const PlanRow& row) {
-  return {{{row.azimuth, 6},
+  // An azimuth a hair below 360 that rounds to it is north, 0.
+  const double azimuth = RoundedValue(row.azimuth, 6) >= 360 ? 0.0 : row.azimuth;
+  return {{{azimuth, 6},
            {row.altitude, 6},
            {row.azimuthRate, 3},
            {row.budget.pair, 2},

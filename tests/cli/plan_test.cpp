@@ -285,6 +285,29 @@ TEST(Plan, WritesTheEndOfTheDayAs2400) {
   EXPECT_EQ(nlohmann::json::parse(night.out)["time"], "00:00:00");
 }
 
+// Polaris crossing north at Tsukuba: an azimuth of 2e-6° is written in fixed decimals, and one
+// of 359.9999997° that rounds to 360 is 0, within the circle.
+TEST(Plan, WritesTheAzimuthInFixedDecimalsWithinTheCircle) {
+  const struct {
+    const char* longitude;
+    const char* time;
+    const char* azimuth;
+  } cases[] = {
+      {"140.087", "23:19:05", "0.000002"},
+      {"*140.0830", "23:19:06", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.longitude);
+    const CommandResult r =
+        RunCli({"--plan", "--date", "2025-11-12", "--lat", "36.1056", "--lon", c.longitude,
+                "--target", "polaris", "--from", c.time, "--to", c.time});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto rows = CsvRows(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][1], c.azimuth);
+  }
+}
+
 // The entries are read as the window reads them, with its warnings; the sun's place at noon,
 // which an observation would be warned of, is no part of a plan.
 TEST(Plan, WarnsOfTheEntriesAsOneObservationDoes) {
