@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "calendar.h"
 #include "date_time_text.h"
 #include "display_text.h"
 #include "exit_status.h"
@@ -156,7 +157,12 @@ std::optional<int> ReadSite(const PlanSite& site, const ModelSettings& settings,
   ObservationTexts texts;
   texts.date = *site.date;
   if (texts.date == "now") {
-    const CalendarDate d = JapanClockAt(now).date;
+    const JapanClock clock = JapanClockAt(now);
+    CalendarDate d = clock.date;
+    // Before noon a night's plan is of the night under way, which began the evening before.
+    if (request.target != PlanTarget::kSun && clock.time.hour < 12) {
+      CivilFromDays(DaysFromCivil(d.year, d.month, d.day) - 1, d.year, d.month, d.day);
+    }
     texts.date =
         PaddedInteger(d.year, 4) + "-" + PaddedInteger(d.month, 2) + "-" + PaddedInteger(d.day, 2);
   }

@@ -308,6 +308,34 @@ TEST(Plan, WritesTheAzimuthInFixedDecimalsWithinTheCircle) {
   }
 }
 
+// --date now: the day on Japan's clock; for Polaris before noon the night under way, which
+// began the evening before (02:00 JST on 2025-11-13 plans the night of the 12th).
+TEST(Plan, TakesTheDateNowAsTheNightUnderWay) {
+  const auto run = [](std::vector<const char*> arguments, int day, int hour) {
+    arguments.insert(arguments.begin(), "azimira-cli");
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    // 2025-11-`day` `hour`:00 JST.
+    const std::chrono::system_clock::time_point now =
+        std::chrono::sys_days{std::chrono::year{2025} / 11 / day} + std::chrono::hours{hour - 9};
+    const int code =
+        RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err, now);
+    return CommandResult{code, out.str(), err.str()};
+  };
+  const std::vector<const char*> nowAt = {"--plan", "--date",  "now",    "--lat", "36.1056",
+                                          "--lon",  "140.087", "--step", "60"};
+  std::vector<const char*> star = nowAt;
+  star.insert(star.end(), {"--target", "polaris"});
+  const CommandResult evening = RunCli(Tsukuba({"--step", "60", "--target", "polaris"}));
+  ASSERT_EQ(evening.exitCode, 0) << evening.err;
+  EXPECT_EQ(run(star, 13, 2).out, evening.out);
+  EXPECT_EQ(run(star, 12, 20).out, evening.out);
+  // The sun's day is the clock's, morning or afternoon.
+  const CommandResult day = RunCli(Tsukuba({"--step", "60"}));
+  EXPECT_EQ(run(nowAt, 12, 2).out, day.out);
+}
+
 // The entries are read as the window reads them, with its warnings; the sun's place at noon,
 // which an observation would be warned of, is no part of a plan.
 TEST(Plan, WarnsOfTheEntriesAsOneObservationDoes) {
