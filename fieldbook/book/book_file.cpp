@@ -171,9 +171,11 @@ Pointing ReadPointing(const json& o, bool layoutTwo) {
 FieldBook ReadBook(const json& root, int version, int& row, bool& inStation) {
   FieldBook book;
   const std::string date = Text(root, "date");
-  if (std::sscanf(date.c_str(), "%d-%d-%d", &book.date.year, &book.date.month, &book.date.day) !=
-          3 ||
-      !ValidDate(book.date)) {
+  // The whole text: a time or anything else after the date is refused, not dropped.
+  int read = 0;
+  if (std::sscanf(date.c_str(), "%d-%d-%d%n", &book.date.year, &book.date.month, &book.date.day,
+                  &read) != 3 ||
+      static_cast<std::size_t>(read) != date.size() || !ValidDate(book.date)) {
     throw Bad("date", Problem::NotADate, "is not a valid YYYY-MM-DD date");
   }
   const std::string ephemeris = Text(root, "ephemeris");
