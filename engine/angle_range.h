@@ -5,7 +5,14 @@
 // comes back unchanged, and Wrap180 of a small difference of two directions keeps every bit.
 #pragma once
 
+#include <numbers>
+
 namespace azimira {
+
+// Radians in a degree and degrees in a radian, each the double nearest the quotient taken
+// with the double nearest pi.
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+inline constexpr double kDegreesPerRadian = 180 / std::numbers::pi;
 
 // Wraps an angle into [0, 360).
 //   degrees  any; a NaN or an infinity gives a NaN

@@ -2,14 +2,14 @@
 #include "solar_semi_diameter.h"
 
 #include <cmath>
-#include <numbers>
+
+#include "angle_range.h"
 
 namespace azimira {
 
 double ComputeSolarSemiDiameter(double T) {
-  constexpr double kDegree = std::numbers::pi / 180;
   const double d = T * 365.25;  // days from J2000.0
-  const double g = (357.529 + 0.98560028 * d) * kDegree;
+  const double g = (357.529 + 0.98560028 * d) * kRadiansPerDegree;
   const double r = 1.00014 - 0.01671 * std::cos(g) - 0.00014 * std::cos(2 * g);  // au
   return 959.63 / 3600 / r;
 }

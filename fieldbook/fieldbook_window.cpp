@@ -34,6 +34,7 @@
 #include <QWidgetAction>
 #include <cmath>
 
+#include "angle_range.h"
 #include "azimira_version.h"
 #include "book_card.h"
 #include "book_file.h"
@@ -77,7 +78,7 @@ class PairsModel : public QAbstractTableModel {
       case 1:
         return DmsText(p.meanBearing, 1);
       case 2: {
-        double d = std::remainder(p.meanBearing - mean_, 360.0) * 3600;
+        double d = Wrap180(p.meanBearing - mean_) * 3600;
         return SignedSecondsText(d);
       }
       default:

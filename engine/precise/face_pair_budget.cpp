@@ -3,12 +3,9 @@
 
 #include <cmath>
 
+#include "angle_range.h"
+
 namespace azimira {
-namespace {
-
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
-
-}  // namespace
 
 AzimuthPartials AzimuthPartialsOf(double latitude, const TargetMotion& target) {
   const double phi = latitude * kRadiansPerDegree;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "angle_range.h"
+
 namespace azimira {
 namespace {
 
@@ -53,8 +55,6 @@ void OriginOf(int zone, double& latitude, double& longitude) {
   longitude = origin.longitudeDegrees + origin.longitudeMinutes / 60.0;
 }
 
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
-
 // Degrees to text for a message: one decimal, "." whatever the locale.
 std::string OneDecimal(double degrees) {
   char buffer[32];
@@ -77,7 +77,7 @@ std::optional<double> DistanceFromZoneMeridian(int zone, double latitude, double
   double originLongitude = 0;
   OriginOf(zone, originLatitude, originLongitude);
   // The longitude difference in [0, 180].
-  const double dLambda = std::fabs(std::remainder(longitude - originLongitude, 360.0));
+  const double dLambda = std::fabs(Wrap180(longitude - originLongitude));
   // Within 90° of longitude the nearest point of the meridian lies on the great circle
   // across it; beyond, the nearer pole is.
   if (dLambda >= 90) return 90 - std::fabs(latitude);

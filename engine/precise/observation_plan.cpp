@@ -14,7 +14,6 @@ namespace azimira {
 namespace {
 
 constexpr double kDay = 86400;
-constexpr double kRadiansPerDegree = ERFA_DPI / 180.0;
 // Half the interval over which the target's hour angle and declination are differenced,
 // seconds: their rates change by far less than a part in a million over it.
 constexpr double kRateHalfSpan = 30;

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <memory>
 
+#include "angle_range.h"
+
 namespace azimira::observed {
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / ERFA_DPI;
 // The sun's nominal radius (IAU 2015 B3), in astronomical units.
 constexpr double kSolarRadiusAu = 695700.0 / (ERFA_DAU / 1000.0);
 // Wavelength for the refraction constants, micrometres (visible light).
@@ -140,6 +141,19 @@ eraASTROM SiteAstrometry(const PreciseObservation& o, const Moment& m, EarthAndP
           o.longitude / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
           m.orientation.xp(), m.orientation.yp(), sp, refa, refb, &astrom);
   return astrom;
+}
+
+SiteAtMoment ObserveFrom(const PreciseObservation& o, bool earthInFull) {
+  CheckSite(o);
+  double refa = 0;
+  double refb = 0;
+  RefractionConstants(o, refa, refb);
+  SiteAtMoment site;
+  site.moment = MomentOf(o);
+  const Moment& m = site.moment;
+  site.earth = earthInFull ? ComputeEarthAndPoleInFull(m.tt1, m.tt2) : EarthAndPoleAt(m.tt1, m.tt2);
+  site.astrom = SiteAstrometry(o, m, site.earth, refa, refb);
+  return site;
 }
 
 // The sun's barycentric place when its light left it (one light-time step), seen from the

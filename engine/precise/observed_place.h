@@ -42,6 +42,16 @@ Moment MomentOf(const PreciseObservation& o);
 eraASTROM SiteAstrometry(const PreciseObservation& o, const Moment& m, EarthAndPole& e, double refa,
                          double refb);
 
+// The observation checked and carried to its site at its moment: CheckSite, the refraction
+// constants, MomentOf, the Earth's place and pole (from the series, or computed in full) and
+// SiteAstrometry, in that order, so a refusal names the first quantity at fault.
+struct SiteAtMoment {
+  Moment moment;
+  EarthAndPole earth;
+  eraASTROM astrom;
+};
+SiteAtMoment ObserveFrom(const PreciseObservation& o, bool earthInFull);
+
 // The sun's apparent CIRS right ascension and declination (radians) for the site, and its
 // topocentric distance (au).
 void ApparentSun(const EarthAndPole& e, eraASTROM& astrom, double& ri, double& di,

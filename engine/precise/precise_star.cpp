@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "angle_range.h"
 #include "earth_and_pole.h"
 #include "observed_place.h"
 
@@ -47,7 +48,6 @@ std::optional<PreciseTarget> PreciseTargetNamed(std::string_view name) {
 
 namespace {
 
-constexpr double kRadiansPerDegree = ERFA_DPI / 180.0;
 constexpr double kRadiansPerMas = ERFA_DAS2R / 1000.0;
 
 // The star's catalogue place and space motion as ERFA takes them, and its epoch.
@@ -76,13 +76,10 @@ StarAtEpoch Catalogued(const CatalogueStar& s) {
 
 PreciseSky ComputePreciseStar(const PreciseObservation& o, const CatalogueStar& star) {
   using namespace observed;
-  CheckSite(o);
-  double refa = 0;
-  double refb = 0;
-  RefractionConstants(o, refa, refb);
-  const Moment moment = MomentOf(o);
-  EarthAndPole earth = EarthAndPoleAt(moment.tt1, moment.tt2);
-  eraASTROM astrom = SiteAstrometry(o, moment, earth, refa, refb);
+  SiteAtMoment site = ObserveFrom(o, false);
+  const Moment& moment = site.moment;
+  const EarthAndPole& earth = site.earth;
+  eraASTROM& astrom = site.astrom;
 
   // The star to the date along its space motion (the light time from it included), then its
   // place seen from the observer: the parallax of the observer's barycentric position, light

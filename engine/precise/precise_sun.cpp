@@ -34,18 +34,10 @@ PreciseObservation MakePreciseObservation(const SolarObservation& observation,
 namespace {
 
 PrecisePosition Compute(const PreciseObservation& o, bool inFull) {
-  using namespace observed;
-  CheckSite(o);
-  double refa = 0;
-  double refb = 0;
-  RefractionConstants(o, refa, refb);
-  const Moment moment = MomentOf(o);
-  EarthAndPole earth = inFull ? ComputeEarthAndPoleInFull(moment.tt1, moment.tt2)
-                              : EarthAndPoleAt(moment.tt1, moment.tt2);
-  eraASTROM astrom = SiteAstrometry(o, moment, earth, refa, refb);
-  PrecisePosition position = SunPlace(earth, astrom);
-  position.earthOrientation = moment.orientation;
-  position.dubiousYear = moment.dubiousYear;
+  observed::SiteAtMoment site = observed::ObserveFrom(o, inFull);
+  PrecisePosition position = observed::SunPlace(site.earth, site.astrom);
+  position.earthOrientation = site.moment.orientation;
+  position.dubiousYear = site.moment.dubiousYear;
   return position;
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <numbers>
 
 #include "angle_range.h"
 #include "calendar.h"
@@ -13,17 +12,15 @@ namespace azimira::fieldbook {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
 // The circular mean of directions, [0, 360).
 template <typename Get>
 double CircularMean(const std::vector<int>& indices, Get get) {
   double s = 0, c = 0;
   for (int i : indices) {
-    s += std::sin(get(i) * kDegree);
-    c += std::cos(get(i) * kDegree);
+    s += std::sin(get(i) * kRadiansPerDegree);
+    c += std::cos(get(i) * kRadiansPerDegree);
   }
-  return Wrap360(std::atan2(s, c) / kDegree);
+  return Wrap360(std::atan2(s, c) / kRadiansPerDegree);
 }
 
 // The sun or the star asked for at a true time, seconds from midnight of the book's date on
@@ -101,7 +98,7 @@ PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
     return r;
   }
   const bool limb = p.target == Target::LeftLimb || p.target == Target::RightLimb;
-  const double cosh = std::cos(r.targetAltitude * kDegree);
+  const double cosh = std::cos(r.targetAltitude * kRadiansPerDegree);
   const bool tilted = p.tilt.value.has_value() && *p.tilt.value != 0;
   if ((limb || tilted) && cosh < 1e-3) {
     r.status = PointingStatus::NearZenith;
@@ -116,7 +113,7 @@ PointingReduction ReducePointing(const FieldBook& book, const Pointing& p,
   if (tilted) {
     // A trunnion axis whose right end stands high by i turns the line of sight, raised to
     // the altitude h, counter-clockwise by i·tan h: the circle reads that much too much.
-    r.tiltCorrection = -(*p.tilt.value / 3600) * std::tan(r.targetAltitude * kDegree);
+    r.tiltCorrection = -(*p.tilt.value / 3600) * std::tan(r.targetAltitude * kRadiansPerDegree);
   }
   r.angle = Wrap360(*p.reference.value - (*p.sun.value + r.limbCorrection + r.tiltCorrection));
   r.bearing = Wrap360(r.targetAzimuth + r.angle);

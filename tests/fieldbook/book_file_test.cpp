@@ -189,6 +189,10 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
       {"tilt beyond the compensator", member("tilt", "700"), Kind::BadValue, "pointing 3: tilt",
        "tilt", 3},
       {"no such date", replaced("2025-03-20", "2025-02-30"), Kind::BadValue, "date", "date", 0},
+      // Once taken as the 20th, the rest of the text dropped without a word.
+      {"a time after the date", replaced("2025-03-20", "2025-03-20T09:30"), Kind::BadValue, "date",
+       "date", 0},
+      {"a second date", replaced("2025-03-20", "2025-03-20-21"), Kind::BadValue, "date", "date", 0},
       {"latitude out of range", replaced("\"latitude\": 36.1043", "\"latitude\": 96.1"),
        Kind::BadValue, "latitude", "latitude", 0},
       {"zone 20", replaced("\"zone\": 9", "\"zone\": 20"), Kind::BadValue, "zone", "zone", 0},
@@ -198,8 +202,6 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
        "readingConvention", "readingConvention", 0},
       {"unknown ephemeris", replaced("\"built-in\"", "\"moon\""), Kind::BadValue, "ephemeris",
        "ephemeris", 0},
-      {"a date with more after it", replaced("2025-03-20", "2025-03-20 junk"), Kind::BadValue,
-       "date", "date", 0},
       {"a date not written out", replaced("2025-03-20", " 2025-3-20"), Kind::BadValue, "date",
        "date", 0},
       // Which of two values is meant cannot be told: nothing is taken.
