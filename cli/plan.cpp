@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "calendar.h"
 #include "date_time_text.h"
 #include "display_text.h"
 #include "exit_status.h"
@@ -24,6 +25,10 @@ constexpr double kDaySeconds = 86400;
 constexpr double kShortestStep = 0.1;
 constexpr double kLongestStep = 1440;
 constexpr double kDefaultStepMinutes = 10;
+// The largest uncertainties a plan takes: a minute of timing, a degree of angle. Beyond them the
+// budget means nothing (and at some 1e300 it is no longer a number).
+constexpr double kLongestSigmaTime = 60;
+constexpr double kLargestSigmaAngle = 3600;
 
 struct Fault {
   std::string place;
@@ -103,23 +108,38 @@ std::optional<Fault> ReadPlanOptions(const PlanArguments& a, PlanRequest& reques
     const char* option;
     const std::optional<std::string>* text;
     const char* unit;
+    std::optional<double> largest;
     double* into[2];
   };
   PairSigmas& s = request.sigmas;
   const Sigma sigmas[] = {
-      {"--sigma-time", &a.sigmaTime, "seconds", {&s.time, nullptr}},
-      {"--sigma-pointing", &a.sigmaPointing, "arc seconds", {&s.pointing, nullptr}},
-      {"--sigma-reference", &a.sigmaReference, "arc seconds", {&s.reference, nullptr}},
-      {"--sigma-level", &a.sigmaLevel, "arc seconds", {&s.level, nullptr}},
-      {"--sigma-position", &a.sigmaPosition, "arc seconds", {&s.latitude, &s.longitude}},
-      {"--threshold", &a.threshold, "arc seconds", {&request.threshold, nullptr}},
+      {"--sigma-time", &a.sigmaTime, "seconds", kLongestSigmaTime, {&s.time, nullptr}},
+      {"--sigma-pointing",
+       &a.sigmaPointing,
+       "arc seconds",
+       kLargestSigmaAngle,
+       {&s.pointing, nullptr}},
+      {"--sigma-reference",
+       &a.sigmaReference,
+       "arc seconds",
+       kLargestSigmaAngle,
+       {&s.reference, nullptr}},
+      {"--sigma-level", &a.sigmaLevel, "arc seconds", kLargestSigmaAngle, {&s.level, nullptr}},
+      {"--sigma-position",
+       &a.sigmaPosition,
+       "arc seconds",
+       kLargestSigmaAngle,
+       {&s.latitude, &s.longitude}},
+      {"--threshold", &a.threshold, "arc seconds", std::nullopt, {&request.threshold, nullptr}},
   };
   for (const Sigma& sigma : sigmas) {
     if (!*sigma.text) continue;
     const std::optional<double> value = ReadNumber(*sigma.text);
-    if (!value || *value < 0) {
-      return Fault{sigma.option, "'" + DisplayText(**sigma.text) + "' is not a number of " +
-                                     sigma.unit + " from 0 on"};
+    if (!value || *value < 0 || (sigma.largest && *value > *sigma.largest)) {
+      return Fault{
+          sigma.option,
+          "'" + DisplayText(**sigma.text) + "' is not a number of " + sigma.unit + " from 0 " +
+              (sigma.largest ? "to " + GeneralText(*sigma.largest, 6) : std::string("on"))};
     }
     for (double* into : sigma.into) {
       if (into != nullptr) *into = *value;
@@ -137,7 +157,12 @@ std::optional<int> ReadSite(const PlanSite& site, const ModelSettings& settings,
   ObservationTexts texts;
   texts.date = *site.date;
   if (texts.date == "now") {
-    const CalendarDate d = JapanClockAt(now).date;
+    const JapanClock clock = JapanClockAt(now);
+    CalendarDate d = clock.date;
+    // Before noon a night's plan is of the night under way, which began the evening before.
+    if (request.target != PlanTarget::kSun && clock.time.hour < 12) {
+      CivilFromDays(DaysFromCivil(d.year, d.month, d.day) - 1, d.year, d.month, d.day);
+    }
     texts.date =
         PaddedInteger(d.year, 4) + "-" + PaddedInteger(d.month, 2) + "-" + PaddedInteger(d.day, 2);
   }
@@ -175,12 +200,14 @@ std::optional<int> ReadSite(const PlanSite& site, const ModelSettings& settings,
   return std::nullopt;
 }
 
-// A number rounded to `decimals`, written in the fewest digits that give it back.
+// A number rounded to `decimals`, written in the fewest fixed digits that give it back (never
+// with an exponent: 0.000002, not 2e-06).
 std::string Rounded(double value, int decimals) {
   const double scale = std::pow(10.0, decimals);
   const double rounded = std::round(value * scale) / scale + 0.0;
   char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, rounded);
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed);
   return std::string(buffer, written.ptr);
 }
 
@@ -190,8 +217,12 @@ double RoundedValue(double value, int decimals) {
 }
 
 // "HH:MM:SS" on the clock, with the fraction of the second when there is one (to the
-// millisecond); an instant of the next day (a night's plan) at its time of that day.
-std::string ClockText(double seconds) {
+// millisecond); an instant of the next day (a night's plan) at its time of that day. The end
+// of the date's own day (a day's plan) is 24:00:00, as --to takes it.
+std::string ClockText(double seconds, bool night) {
+  if (!night && std::llround(seconds * 1000) == std::llround(kDaySeconds * 1000)) {
+    return "24:00:00";
+  }
   const long long millis = std::llround(seconds * 1000) % std::llround(kDaySeconds * 1000);
   const long long whole = millis / 1000;
   std::string text = PaddedInteger(whole / 3600, 2) + ":" + PaddedInteger(whole / 60 % 60, 2) +
@@ -210,7 +241,9 @@ struct Cell {
   int decimals;
 };
 std::array<Cell, 8> Cells(const PlanRow& row) {
-  return {{{row.azimuth, 6},
+  // An azimuth a hair below 360 that rounds to it is north, 0.
+  const double azimuth = RoundedValue(row.azimuth, 6) >= 360 ? 0.0 : row.azimuth;
+  return {{{azimuth, 6},
            {row.altitude, 6},
            {row.azimuthRate, 3},
            {row.budget.pair, 2},
@@ -220,8 +253,8 @@ std::array<Cell, 8> Cells(const PlanRow& row) {
            {row.budget.position, 2}}};
 }
 
-void AppendCsv(const PlanRow& row, std::string& out) {
-  out += ClockText(row.clockSeconds);
+void AppendCsv(const PlanRow& row, bool night, std::string& out) {
+  out += ClockText(row.clockSeconds, night);
   for (const Cell& cell : Cells(row)) {
     out += ',';
     // The budget is finite below the zenith; a value that is not would be left empty.
@@ -230,9 +263,9 @@ void AppendCsv(const PlanRow& row, std::string& out) {
   out += row.recommended ? ",yes\n" : ",no\n";
 }
 
-void AppendJson(const PlanRow& row, std::string& out) {
+void AppendJson(const PlanRow& row, bool night, std::string& out) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  object[std::string(kPlanColumns[0])] = ClockText(row.clockSeconds);
+  object[std::string(kPlanColumns[0])] = ClockText(row.clockSeconds, night);
   const std::array<Cell, 8> cells = Cells(row);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::string key(kPlanColumns[i + 1]);
@@ -264,6 +297,32 @@ std::optional<std::string> NothingRecommended(const ObservationPlan& plan,
   }
   return "no row is recommended: no row's sigma_pair is at most the threshold of " +
          Rounded(request.threshold, 2) + " arc seconds (--threshold)";
+}
+
+// Why a plan has no row, when it has none: a --from after the set (dawn) or a --to before the
+// rise (dusk), the other end left to the sun; or no multiple of the step between the two.
+std::optional<Fault> EmptySpan(const ObservationPlan& plan, const PlanRequest& request,
+                               const PlanArguments& arguments) {
+  if (!plan.rows.empty()) return std::nullopt;
+  const bool night = request.target != PlanTarget::kSun;
+  const auto at = [night](double seconds) { return ClockText(std::round(seconds), night); };
+  const std::string rise = night ? "dusk" : "sunrise";
+  const std::string set = night ? "dawn" : "sunset";
+  if (plan.first > plan.last) {
+    if (request.from) {
+      return Fault{"--from", "'" + DisplayText(*arguments.from) + "' is after " + set + " at " +
+                                 at(plan.last) + "; give --to too"};
+    }
+    return Fault{"--to", "'" + DisplayText(*arguments.to) + "' is before " + rise + " at " +
+                             at(plan.first) + "; give --from too"};
+  }
+  // A row stands at --from itself: here the span starts at the rise (dusk).
+  return Fault{
+      "--step",
+      "no multiple of " + GeneralText(request.stepSeconds / 60, 6) +
+          " minutes after midnight lies from " + rise + " at " + at(plan.first) + " to " +
+          (request.to ? "--to " + DisplayText(*arguments.to) : set + " at " + at(plan.last)) +
+          "; take a shorter step or give --from"};
 }
 
 }  // namespace
@@ -337,13 +396,17 @@ int RunPlan(const PlanSite& site, const PlanArguments& arguments, const ModelSet
     return kExitBadInput;
   }
   const bool night = request.target != PlanTarget::kSun;
-  if (!request.from && !(night ? plan.dusk : plan.rise)) {
+  if (!(request.from && request.to) && !(night ? plan.dusk : plan.rise)) {
     const std::string date = PaddedInteger(request.year, 4) + "-" +
                              PaddedInteger(request.month, 2) + "-" + PaddedInteger(request.day, 2);
     err.Write(ProgramMessage("--date", (night ? "the sun does not go down to -6° in the night of "
                                               : "the sun does not rise on ") +
                                            date + " at this site; give --from and --to") +
               "\n");
+    return kExitBadInput;
+  }
+  if (const std::optional<Fault> empty = EmptySpan(plan, request, arguments)) {
+    err.Write(ProgramMessage(empty->place, empty->reason) + "\n");
     return kExitBadInput;
   }
   std::string text;
@@ -354,7 +417,7 @@ int RunPlan(const PlanSite& site, const PlanArguments& arguments, const ModelSet
     }
     text += '\n';
   }
-  for (const PlanRow& row : plan.rows) (json ? AppendJson : AppendCsv)(row, text);
+  for (const PlanRow& row : plan.rows) (json ? AppendJson : AppendCsv)(row, night, text);
   if (!out.Write(text)) {
     err.Write(WriteFailureMessage(out.failureReason()) + "\n");
     return kExitWriteFailure;

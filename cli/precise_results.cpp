@@ -141,7 +141,13 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
     OrientationNotes(settings, sky.target, r.notes);
     const double sunAltitude = sky.sun.altitude - sky.sun.refraction;
     if (star && sunAltitude > kCivilTwilightAltitude) {
-      r.notes.push_back({"daylight", "the sun stands at " + FixedText(sunAltitude, 2) +
+      // To the hundredth, or as many more decimals as show it above -6.
+      int decimals = 2;
+      while (decimals < 6 && std::round(sunAltitude * std::pow(10.0, decimals)) <=
+                                 kCivilTwilightAltitude * std::pow(10.0, decimals)) {
+        ++decimals;
+      }
+      r.notes.push_back({"daylight", "the sun stands at " + FixedText(sunAltitude, decimals) +
                                          "°, above -6° (civil twilight): Polaris is then hard "
                                          "to see; the result is computed all the same"});
     }

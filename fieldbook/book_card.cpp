@@ -61,8 +61,21 @@ QRectF Beyond(double bearing, const QSizeF& size, double clear) {
   return box(hi);
 }
 
+// The target point's name as its label shows it: on one line no wider than `width`, cut short
+// with an ellipsis when it is longer. The whole name is the station's; the card only has to
+// say which point it is.
+QString FittedName(const QString& name, const QFont& font, const QPaintDevice* device,
+                   double width) {
+  const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+  return metrics.elidedText(name.simplified(), Qt::ElideRight, width);
+}
+
 struct Piece {
   CardLabel label;
+  // For the reference: its name, fitted anew at each text size, and its bearing, the label's
+  // second line.
+  QString name;
+  QString value;
   QSizeF size;
   bool fixed = false;  // true north and the quarters stay on their bearings
 };
@@ -267,9 +280,9 @@ BookCardLayout LayOutBookCard(const QRectF& area, const Reduction& r, const QStr
     // the set points; it is never drawn as the target's bearing.
     const QString bearing = QString::fromStdString(FormatDms(r.meanBearing, 1));
     add(CardMark::kReference, Turn(r.meanBearing),
-        name + QLatin1Char('\n') +
-            (r.withinTolerance ? bearing : Text::tr("%1 (not accepted)").arg(bearing)),
-        false);
+        r.withinTolerance ? bearing : Text::tr("%1 (not accepted)").arg(bearing), false);
+    pieces.back().name = name;
+    pieces.back().value = pieces.back().label.text;
   }
 
   // The largest text, then the largest ring (at most 40% of the card's side, at least 15%),
@@ -283,6 +296,9 @@ BookCardLayout LayOutBookCard(const QRectF& area, const Reduction& r, const QStr
     const QFontMetricsF metrics = device ? QFontMetricsF(sized, device) : QFontMetricsF(sized);
     const double pad = pixels * kMargin;
     for (Piece& p : pieces) {
+      if (!p.name.isEmpty()) {
+        p.label.text = FittedName(p.name, sized, device, side * 0.4) + QLatin1Char('\n') + p.value;
+      }
       const QSizeF text =
           metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, p.label.text)
               .size();

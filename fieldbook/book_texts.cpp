@@ -248,6 +248,14 @@ QString LoadProblemText(const LoadError& e) {
     case Problem::Missing:
       what = Text::tr("%1 is missing").arg(member);
       break;
+    case Problem::Duplicated:
+      what = Text::tr("%1 is given twice").arg(member);
+      break;
+    case Problem::Disagrees:
+      what = Text::tr("%1 does not read as %2")
+                 .arg(member,
+                      e.allowed.empty() ? QString() : QString::fromStdString(e.allowed.front()));
+      break;
     case Problem::None:
       what = Text::tr("a value is not what the layout allows");
       break;

@@ -86,17 +86,27 @@ void RiseAndSet(const PlanRequest& r, ObservationPlan& plan) {
 }
 
 // The night that begins on the date: dusk, the first downward crossing of the dusk altitude
-// after noon, and dawn, the first upward crossing after it, before the next noon.
+// after noon, and dawn, the first upward crossing after it, before the next noon. A sun below
+// it at noon starts the night then, unless it comes up before midnight and goes down again
+// (far west of the clock's meridian, near the polar night): that darkness ends the night
+// before, and the night begins at the later dusk.
 void DuskAndDawn(const PlanRequest& r, ObservationPlan& plan) {
   const double h = kDuskAltitude;
   constexpr double kNoon = kDay / 2;
   double previousTime = kNoon;
   double previous = SunAbove(r, kNoon, h);
   if (previous < 0) plan.dusk = kNoon;
-  for (double t = kNoon + kRiseSearchStep; t <= kDay + kNoon && !plan.dawn; t += kRiseSearchStep) {
+  for (double t = kNoon + kRiseSearchStep; t <= kDay + kNoon; t += kRiseSearchStep) {
     const double now = SunAbove(r, t, h);
-    if (previous >= 0 && now < 0 && !plan.dusk) plan.dusk = Crossing(r, h, t, previousTime);
-    if (previous < 0 && now >= 0 && plan.dusk) plan.dawn = Crossing(r, h, previousTime, t);
+    const bool again = plan.dawn && *plan.dusk == kNoon && t <= kDay;
+    if (previous >= 0 && now < 0 && (!plan.dusk || again)) {
+      plan.dusk = Crossing(r, h, t, previousTime);
+      plan.dawn.reset();
+    }
+    if (previous < 0 && now >= 0 && plan.dusk && !plan.dawn) {
+      plan.dawn = Crossing(r, h, previousTime, t);
+    }
+    if (plan.dawn && (*plan.dusk != kNoon || t >= kDay)) break;
     previousTime = t;
     previous = now;
   }

@@ -65,7 +65,8 @@ struct ObservationPlan {
   // The night that begins on the date, for Polaris: the sun's centre going down through
   // kDuskAltitude (geometric) after noon of the date, and coming up through it again, seconds
   // after midnight of the date (dawn in the next day, up to its noon, 129600). Noon when the
-  // sun is already lower then, the next noon when it does not come up. Empty when the sun
+  // sun is already lower then (unless it comes up and goes down again before midnight: the
+  // night is then the later one), the next noon when it does not come up. Empty when the sun
   // never goes that low between the two noons.
   std::optional<double> dusk;
   std::optional<double> dawn;

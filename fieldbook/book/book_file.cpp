@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "calendar.h"
 #include "entry_text.h"
@@ -117,7 +119,23 @@ std::string TiltText(double seconds) {
   return FormatEntry(seconds);
 }
 
-Pointing ReadPointing(const json& o, bool layoutTwo) {
+// Throws when the entry's typed text, as the file `o` gives it, does not read as the value
+// beside it: the text is the record the calculation book prints, the value what the reduction
+// takes. `read` reads a
+// text, `slack` is the difference allowed (the file's numbers are written to round-trip).
+void CheckTyped(const json& o, const TypedValue& entry, const char* typedName,
+                const char* valueName,
+                const std::function<std::optional<double>(const std::string&)>& read,
+                double slack) {
+  if (!entry.value || entry.typed.empty() || !o.contains(typedName)) return;
+  const std::optional<double> typed = read(entry.typed);
+  if (!typed || !(std::abs(*typed - *entry.value) <= slack)) {
+    throw Bad(typedName, Problem::Disagrees, std::string("does not read as ") + valueName,
+              {valueName});
+  }
+}
+
+Pointing ReadPointing(const json& o, bool layoutTwo, ReadingConvention convention) {
   Pointing p;
   std::optional<double> clock;
   if (o.contains("clockTime")) {
@@ -164,6 +182,15 @@ Pointing ReadPointing(const json& o, bool layoutTwo) {
     p.excluded = excluded->get<bool>();
   }
   p.reason = Text(o, "reason");
+  CheckTyped(
+      o, p.clock, "clockTyped", "clockTime",
+      [](const std::string& t) { return ReadClockEntry(t).value; }, 1e-3);
+  const auto reading = [&](const std::string& t) { return ReadReadingEntry(t, convention).value; };
+  CheckTyped(o, p.reference, "referenceTyped", "referenceReading", reading, 1e-7);
+  CheckTyped(o, p.sun, "sunTyped", "sunReading", reading, 1e-7);
+  CheckTyped(
+      o, p.tilt, "tiltTyped", "tilt", [](const std::string& t) { return ReadTiltEntry(t).value; },
+      1e-6);
   return p;
 }
 
@@ -171,11 +198,15 @@ Pointing ReadPointing(const json& o, bool layoutTwo) {
 FieldBook ReadBook(const json& root, int version, int& row, bool& inStation) {
   FieldBook book;
   const std::string date = Text(root, "date");
-  // The whole text: a time or anything else after the date is refused, not dropped.
-  int read = 0;
-  if (std::sscanf(date.c_str(), "%d-%d-%d%n", &book.date.year, &book.date.month, &book.date.day,
-                  &read) != 3 ||
-      static_cast<std::size_t>(read) != date.size() || !ValidDate(book.date)) {
+  // Exactly YYYY-MM-DD: nothing before, between or after.
+  bool written = date.size() == 10;
+  for (size_t i = 0; written && i < date.size(); ++i) {
+    written = i == 4 || i == 7 ? date[i] == '-' : date[i] >= '0' && date[i] <= '9';
+  }
+  if (!written ||
+      std::sscanf(date.c_str(), "%d-%d-%d", &book.date.year, &book.date.month, &book.date.day) !=
+          3 ||
+      !ValidDate(book.date)) {
     throw Bad("date", Problem::NotADate, "is not a valid YYYY-MM-DD date");
   }
   const std::string ephemeris = Text(root, "ephemeris");
@@ -206,7 +237,7 @@ FieldBook ReadBook(const json& root, int version, int& row, bool& inStation) {
     for (const json& o : *pointings) {
       ++row;
       if (!o.is_object()) throw BadValue{"", Problem::NotAnObject, "not an object", {}};
-      book.pointings.push_back(ReadPointing(o, version >= 2));
+      book.pointings.push_back(ReadPointing(o, version >= 2, book.station.readings));
     }
     row = 0;
   }
@@ -304,11 +335,51 @@ std::string WriteBookJson(const FieldBook& book) {
   return Dump(BookJson(book));
 }
 
+// A member given twice in an object of the JSON being parsed, the first one found: which,
+// and where (a pointing from 1, or the station).
+class DuplicateFinder {
+ public:
+  bool operator()(int, json::parse_event_t event, json& parsed) {
+    using Event = json::parse_event_t;
+    if (event == Event::object_start || event == Event::array_start) {
+      if (!frames_.empty() && !frames_.back().object) ++frames_.back().elements;
+      frames_.push_back({event == Event::object_start, {}, {}, 0});
+    } else if (event == Event::object_end || event == Event::array_end) {
+      if (!frames_.empty()) frames_.pop_back();
+    } else if (event == Event::key && !frames_.empty() && parsed.is_string()) {
+      Frame& frame = frames_.back();
+      frame.last = parsed.get<std::string>();
+      if (!frame.keys.insert(frame.last).second && member.empty()) {
+        member = frame.last;
+        const bool inRoot = frames_.size() >= 2 && frames_[0].object;
+        inStation = inRoot && frames_.size() == 2 && frames_[0].last == "station";
+        if (inRoot && frames_.size() == 3 && frames_[0].last == "pointings" && !frames_[1].object) {
+          pointing = frames_[1].elements;
+        }
+      }
+    }
+    return true;
+  }
+  std::string member;
+  int pointing = 0;
+  bool inStation = false;
+
+ private:
+  struct Frame {
+    bool object = false;
+    std::set<std::string> keys;
+    std::string last;  // the member being read
+    int elements = 0;  // of an array, so far
+  };
+  std::vector<Frame> frames_;
+};
+
 LoadResult ReadBookJson(const std::string& text) {
   LoadResult result;
   json root;
+  DuplicateFinder duplicates;
   try {
-    root = json::parse(text);
+    root = json::parse(text, std::ref(duplicates));
   } catch (const json::parse_error& failure) {
     result.error = Error(LoadError::Kind::NotJson, failure.what(), 0);
     LineAndColumn(text, failure.byte, result.error.line, result.error.column);
@@ -333,6 +404,17 @@ LoadResult ReadBookJson(const std::string& text) {
     const long long v = version->get<long long>();
     result.error = Error(LoadError::Kind::NewerVersion, "version " + std::to_string(v),
                          v > 1000000 ? 1000000 : static_cast<int>(v));
+    return result;
+  }
+  if (!duplicates.member.empty()) {
+    const std::string where =
+        duplicates.pointing > 0 ? "pointing " + std::to_string(duplicates.pointing) + ": " : "";
+    result.error =
+        Error(LoadError::Kind::BadValue, where + duplicates.member + " is given twice", 0);
+    result.error.member = duplicates.member;
+    result.error.pointing = duplicates.pointing;
+    result.error.inStation = duplicates.inStation;
+    result.error.problem = Problem::Duplicated;
     return result;
   }
   int row = 0;

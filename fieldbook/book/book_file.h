@@ -20,6 +20,9 @@
 //                    "sunReading", "sunTyped" (degrees, and the texts as typed),
 //                    "tilt", "tiltTyped" (arc seconds), "excluded", "reason" } ]
 // Members a reader does not know are ignored; missing station members take their defaults.
+// A member given twice in one object, or a typed text that does not read (under the station's
+// convention) as the value beside it, makes the file damaged: the record would say one thing
+// and the reduction take another.
 // The date of a book with Polaris is the evening's, its times before noon those of the next
 // day (RunsIntoNextDay); a "sunReading" of such a pointing is the reading on the star.
 //
@@ -60,6 +63,8 @@ struct LoadError {
     NotADate,  // YYYY-MM-DD
     NotATime,  // hh:mm:ss
     Missing,
+    Duplicated,  // given twice in the same object
+    Disagrees,   // a typed text that does not read as its value, the member `allowed` names
   };
   Kind kind = Kind::None;
   std::string detail;  // English: where the JSON broke or which value is wrong

@@ -319,6 +319,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not read as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>a value is not what the layout allows</source>
         <translation type="unfinished"></translation>
     </message>

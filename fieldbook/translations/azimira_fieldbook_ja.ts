@@ -320,6 +320,14 @@
         <translation>%1 がありません</translation>
     </message>
     <message>
+        <source>%1 is given twice</source>
+        <translation>%1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>%1 does not read as %2</source>
+        <translation>%1 が %2 の値と合いません</translation>
+    </message>
+    <message>
         <source>a value is not what the layout allows</source>
         <translation>形式に合わない値があります</translation>
     </message>

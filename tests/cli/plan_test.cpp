@@ -216,7 +216,26 @@ TEST(Plan, RefusesAsOneObservationDoes) {
       {"a negative uncertainty",
        {"--plan", "--date", "2025-11-12", "--lat", "36", "--lon", "140", "--sigma-level", "-1"},
        2,
-       "azimira-cli: --sigma-level: '-1' is not a number of arc seconds from 0 on; see --help\n"},
+       "azimira-cli: --sigma-level: '-1' is not a number of arc seconds from 0 to 3600; see "
+       "--help\n"},
+      // Beyond a minute of timing the budget means nothing, and at 1e308 its cells were left
+      // empty (not a number).
+      {"an uncertainty past all reason",
+       {"--plan", "--date", "2025-11-12", "--lat", "36", "--lon", "140", "--sigma-time", "1e308"},
+       2,
+       "azimira-cli: --sigma-time: '1e308' is not a number of seconds from 0 to 60; see "
+       "--help\n"},
+      // A span whose other end is left to the sun, and that holds no row: once a header alone,
+      // with success.
+      {"a start after sunset", Tsukuba({"--from", "17:00"}), 1,
+       "azimira-cli: --from: '17:00' is after sunset at 16:34:06; give --to too\n"},
+      {"an end before sunrise", Tsukuba({"--to", "05:00"}), 1,
+       "azimira-cli: --to: '05:00' is before sunrise at 06:13:03; give --from too\n"},
+      {"a start after Polaris's dawn", Tsukuba({"--target", "polaris", "--from", "06:00"}), 1,
+       "azimira-cli: --from: '06:00' is after dawn at 05:46:51; give --to too\n"},
+      {"a step longer than the daylight", Tsukuba({"--step", "1000"}), 1,
+       "azimira-cli: --step: no multiple of 1000 minutes after midnight lies from sunrise at "
+       "06:13:03 to sunset at 16:34:06; take a shorter step or give --from\n"},
       {"a target not planned for",
        {"--plan", "--date", "2025-11-12", "--lat", "36", "--lon", "140", "--target", "moon"},
        2,
@@ -235,6 +254,11 @@ TEST(Plan, RefusesAsOneObservationDoes) {
        1,
        "azimira-cli: --date: the sun does not rise on 2025-12-21 at this site; give --from and "
        "--to\n"},
+      {"the polar night with one end given",
+       {"--plan", "--date", "2025-12-21", "--lat", "80", "--lon", "15", "--from", "10:00"},
+       1,
+       "azimira-cli: --date: the sun does not rise on 2025-12-21 at this site; give --from and "
+       "--to\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -243,6 +267,73 @@ TEST(Plan, RefusesAsOneObservationDoes) {
     EXPECT_EQ(r.err, row.err);
     EXPECT_EQ(r.out, "");
   }
+}
+
+// The midnight sun's day ends at 24:00:00, as --to writes it, not at the 00:00:00 of its start;
+// a night's midnight is the next day's 00:00:00.
+TEST(Plan, WritesTheEndOfTheDayAs2400) {
+  const CommandResult day =
+      RunCli({"--plan", "--date", "2025-06-21", "--lat", "80", "--lon", "15", "--step", "360"});
+  ASSERT_EQ(day.exitCode, 0) << day.err;
+  const auto rows = CsvRows(day.out);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[1][0], "00:00:00");
+  EXPECT_EQ(rows[5][0], "24:00:00");
+  const CommandResult night = RunCli(
+      Tsukuba({"--target", "polaris", "--from", "24:00", "--to", "24:00", "--format", "json"}));
+  ASSERT_EQ(night.exitCode, 0) << night.err;
+  EXPECT_EQ(nlohmann::json::parse(night.out)["time"], "00:00:00");
+}
+
+// Polaris crossing north at Tsukuba: an azimuth of 2e-6° is written in fixed decimals, and one
+// of 359.9999997° that rounds to 360 is 0, within the circle.
+TEST(Plan, WritesTheAzimuthInFixedDecimalsWithinTheCircle) {
+  const struct {
+    const char* longitude;
+    const char* time;
+    const char* azimuth;
+  } cases[] = {
+      {"140.087", "23:19:05", "0.000002"},
+      {"*140.0830", "23:19:06", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.longitude);
+    const CommandResult r =
+        RunCli({"--plan", "--date", "2025-11-12", "--lat", "36.1056", "--lon", c.longitude,
+                "--target", "polaris", "--from", c.time, "--to", c.time});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto rows = CsvRows(r.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][1], c.azimuth);
+  }
+}
+
+// --date now: the day on Japan's clock; for Polaris before noon the night under way, which
+// began the evening before (02:00 JST on 2025-11-13 plans the night of the 12th).
+TEST(Plan, TakesTheDateNowAsTheNightUnderWay) {
+  const auto run = [](std::vector<const char*> arguments, int day, int hour) {
+    arguments.insert(arguments.begin(), "azimira-cli");
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    // 2025-11-`day` `hour`:00 JST.
+    const std::chrono::system_clock::time_point now =
+        std::chrono::sys_days{std::chrono::year{2025} / 11 / day} + std::chrono::hours{hour - 9};
+    const int code =
+        RunCommandLine(static_cast<int>(arguments.size()), arguments.data(), in, out, err, now);
+    return CommandResult{code, out.str(), err.str()};
+  };
+  const std::vector<const char*> nowAt = {"--plan", "--date",  "now",    "--lat", "36.1056",
+                                          "--lon",  "140.087", "--step", "60"};
+  std::vector<const char*> star = nowAt;
+  star.insert(star.end(), {"--target", "polaris"});
+  const CommandResult evening = RunCli(Tsukuba({"--step", "60", "--target", "polaris"}));
+  ASSERT_EQ(evening.exitCode, 0) << evening.err;
+  EXPECT_EQ(run(star, 13, 2).out, evening.out);
+  EXPECT_EQ(run(star, 12, 20).out, evening.out);
+  // The sun's day is the clock's, morning or afternoon.
+  const CommandResult day = RunCli(Tsukuba({"--step", "60"}));
+  EXPECT_EQ(run(nowAt, 12, 2).out, day.out);
 }
 
 // The entries are read as the window reads them, with its warnings; the sun's place at noon,

@@ -156,6 +156,10 @@ TEST(Target, DaylightNoteWhenTheSunIsAboveCivilTwilight) {
                               "result is computed all the same"),
             std::string::npos)
       << twilight.err;
+  // A hair above -6° (-5.99676°) is not shown as -6.00°, "above -6°".
+  const CliRun edge = Cli(At("17:01:14", {"--ephemeris", "precise", "--target", "polaris"}));
+  EXPECT_NE(edge.err.find("warning: the sun stands at -5.997°, above -6°"), std::string::npos)
+      << edge.err;
 }
 
 // A batch's target column: each record's own target, empty for the command line's, with the

@@ -77,6 +77,10 @@ TEST(BookCardLayout, EveryLabelIsClearOfTheRingTheOthersAndTheEdges) {
   const Reduction sample = Sample();
   ASSERT_EQ(sample.accepted, 8);
   const QString tsukuba = QStringLiteral("筑波山 反射板");
+  // A name as a surveyor may type it in full, and one a damaged file may hold.
+  const QString described = QStringLiteral("筑波山山頂一等三角点 反射プリズム北側の鉄塔アンテナ");
+  const QString damaged = QString(QStringLiteral("目標")).repeated(150) + QStringLiteral("\n") +
+                          QString(QLatin1Char('A')).repeated(300);
   const CardCase cases[] = {
       {"sample in the window's panel", sample, tsukuba, {300, 470}, 7},
       {"sample in the narrowest panel", sample, tsukuba, {270, 300}, 7},
@@ -93,6 +97,11 @@ TEST(BookCardLayout, EveryLabelIsClearOfTheRingTheOthersAndTheEdges) {
       {"reference due south", Result(180.0, 7.97, 0.15), tsukuba, {180, 180}, 7},
       {"reference due west", Result(270.0, 7.97, 0.15), tsukuba, {180, 180}, 7},
       {"nothing accepted", Reduction{}, tsukuba, {180, 180}, 4},
+      {"a long name in the window's panel", sample, described, {300, 470}, 7},
+      {"a long name in the smallest card", sample, described, {180, 180}, 7},
+      {"a long name on the printed page", sample, described, {1465, 1465}, 7},
+      {"a damaged name, reference due west", Result(270.0, 7.97, 0.15), damaged, {270, 300}, 7},
+      {"a damaged name on the printed page", sample, damaged, {1465, 1465}, 7},
   };
   QFont font = QApplication::font();
   for (const CardCase& c : cases) {
@@ -140,6 +149,18 @@ TEST(BookCardLayout, LabelsKeepTheirTextsAndTheirOwnDirections) {
                                 "筑波山 反射板\n245°17′39.4″（採用しない）"}));
   // With room to spare, nothing crowds the reference: its label sits on its own bearing.
   EXPECT_DOUBLE_EQ(layout.labels.back().placed, layout.labels.back().bearing);
+}
+
+// A name too long for the card is cut short on its line; the bearing keeps its own.
+TEST(BookCardLayout, ALongNameIsCutShortAboveTheBearing) {
+  const QString name = QString(QStringLiteral("反射板")).repeated(40);
+  const BookCardLayout layout =
+      LayOutBookCard(QRectF(0, 0, 300, 470), Result(245.3, 7.97, 0.15), name, QApplication::font());
+  const QStringList lines = layout.labels.back().text.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].endsWith(QChar(0x2026))) << lines[0].toStdString();
+  EXPECT_TRUE(name.startsWith(lines[0].chopped(1))) << lines[0].toStdString();
+  EXPECT_EQ(lines[1], QStringLiteral("245°18′00.0″"));
 }
 
 // A mean the verdict does not accept is drawn where it points, but never as the target's

@@ -202,6 +202,21 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
        "readingConvention", "readingConvention", 0},
       {"unknown ephemeris", replaced("\"built-in\"", "\"moon\""), Kind::BadValue, "ephemeris",
        "ephemeris", 0},
+      {"a date not written out", replaced("2025-03-20", " 2025-3-20"), Kind::BadValue, "date",
+       "date", 0},
+      // Which of two values is meant cannot be told: nothing is taken.
+      {"a member given twice",
+       replaced("\"face\": \"right\"", "\"face\": \"right\", \"face\": \"left\""), Kind::BadValue,
+       "pointing 2: face is given twice", "face", 2},
+      {"a station member given twice", replaced("\"zone\": 9", "\"zone\": 9, \"zone\": 10"),
+       Kind::BadValue, "zone is given twice", "zone", 0},
+      // The text printed as the record and the value reduced must be the same reading.
+      {"a typed reading that is not its value", member("sunTyped", "\"100 00 00\""), Kind::BadValue,
+       "pointing 1: sunTyped does not read as sunReading", "sunTyped", 1},
+      {"a typed time that is not its value", member("clockTyped", "\"10:00:00\""), Kind::BadValue,
+       "pointing 1: clockTyped does not read as clockTime", "clockTyped", 1},
+      {"a typed reading that cannot be read", member("referenceTyped", "\"abc\""), Kind::BadValue,
+       "pointing 1: referenceTyped", "referenceTyped", 1},
   };
   for (const auto& c : cases) {
     const LoadResult r = ReadBookJson(c.text);
@@ -214,6 +229,9 @@ TEST(BookFile, RefusesDamagedAndNewerFiles) {
   EXPECT_EQ(ReadBookJson(replaced("\"version\": 2", "\"version\": 7")).error.version, 7);
   EXPECT_TRUE(
       ReadBookJson(replaced("\"latitude\": 36.1043", "\"latitude\": 96.1")).error.inStation);
+  EXPECT_TRUE(ReadBookJson(replaced("\"zone\": 9", "\"zone\": 9, \"zone\": 9")).error.inStation);
+  // The same member in different objects is no duplicate.
+  EXPECT_TRUE(ReadBookJson(good).ok());
   // Where the JSON stops: the line and the column, counting characters, not bytes.
   const LoadError cut = ReadBookJson("{\n  \"format\": \"観測\" x").error;
   EXPECT_EQ(cut.line, 2);

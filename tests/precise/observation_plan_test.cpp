@@ -313,6 +313,18 @@ TEST(PlanObservations, KnowsDaysWithoutSunriseOrSunset) {
   ASSERT_TRUE(longNight.dusk && longNight.dawn);
   EXPECT_EQ(*longNight.dusk, 43200);
   EXPECT_EQ(*longNight.dawn, 129600);
+  // Far west of the clock's meridian near the polar night, the sun is below -6° at noon on the
+  // clock, comes up to about -4° in the afternoon and goes down again: the night begins at that
+  // dusk, 16:45:53 by astropy (make_plan_references.py's crossing), not at noon.
+  PlanRequest west = star;
+  west.month = 12;
+  west.day = 10;
+  west.latitude = 71;
+  west.longitude = 90;
+  const ObservationPlan lateNight = PlanObservations(west);
+  ASSERT_TRUE(lateNight.dusk && lateNight.dawn);
+  EXPECT_NEAR(*lateNight.dusk, 60353.4, 2);
+  EXPECT_EQ(*lateNight.dawn, 129600);
   star.month = 6;
   const ObservationPlan noNight = PlanObservations(star);
   EXPECT_FALSE(noNight.dusk);
