@@ -37,7 +37,9 @@ void OrientationNotes(const ModelSettings& settings, const PrecisePosition& sun,
           {"eop-outside", std::string("the instant lies outside ") + table.name() + " (" +
                               table.FirstDay() + " to " + table.LastDay() +
                               "): " + (given ? "no polar motion" : "DUT1 0 and no polar motion") +
-                              "; a newer table can be given with --earth-orientation"});
+                              (sun.earthOrientation.part == EarthOrientationPart::kPast
+                                   ? "; a newer table can be given with --earth-orientation"
+                                   : "")});
       break;
   }
   if (sun.dubiousYear) {

@@ -576,6 +576,14 @@ TEST(ModelOptions, EarthOrientationOfEachRecord) {
   o.year = 1972, o.month = 6, o.day = 15, o.hour = 10;
   o.latitude = kLatitude, o.longitude = kLongitude;
   EXPECT_DOUBLE_EQ(rows[6]["sun_azimuth_deg"].get<double>(), ComputePreciseSun(o).azimuth);
+  // A newer table is offered past the end only: none reaches back before 1973.
+  const auto warned = [](const char* date) {
+    return Cli({"--date", date, "--time", "10:00:00", "--lat", "35", "--lon", "139", "--ephemeris",
+                "precise"})
+        .err;
+  };
+  EXPECT_NE(warned("2027-08-22").find("a newer table can be given"), std::string::npos);
+  EXPECT_EQ(warned("1972-06-15").find("newer table"), std::string::npos) << warned("1972-06-15");
 }
 
 std::string Fixture(const char* name) {
