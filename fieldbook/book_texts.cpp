@@ -305,6 +305,8 @@ QString CheckText(const FailedCheck& c, int most) {
       return Text::tr("%n face pair(s), fewer than 2", nullptr, static_cast<int>(c.value));
     case CheckKind::TimesOutOfOrder:
       return Text::tr("time before the pointing above: No. %1").arg(Numbers(c.pointings, most));
+    case CheckKind::BelowHorizon:
+      return Text::tr("below the horizon: No. %1").arg(Numbers(c.pointings, most));
     case CheckKind::NotReduced:
       return Text::tr("not computed: No. %1").arg(Numbers(c.pointings, most));
     case CheckKind::NoPolaris:

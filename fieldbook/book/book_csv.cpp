@@ -129,6 +129,8 @@ std::string CheckField(const FailedCheck& c) {
       return "too_few_pairs " + FixedText(c.value, 0);
     case CheckKind::TimesOutOfOrder:
       return "times_out_of_order " + numbers();
+    case CheckKind::BelowHorizon:
+      return "below_horizon " + numbers();
     case CheckKind::NotReduced:
       return "not_reduced " + numbers();
     case CheckKind::NoPolaris:

@@ -253,6 +253,12 @@ void CheckSet(const FieldBook& book, const std::vector<int>& accepted, Reduction
       }
     }
     if (!order.pointings.empty()) out.failedChecks.push_back(order);
+    FailedCheck low;
+    low.kind = CheckKind::BelowHorizon;
+    for (int i : accepted) {
+      if (out.pointings[i].targetAltitude < 0) low.pointings.push_back(i);
+    }
+    if (!low.pointings.empty()) out.failedChecks.push_back(low);
   }
   if (!notReduced.empty()) {
     FailedCheck failed;

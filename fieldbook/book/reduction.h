@@ -72,6 +72,8 @@ enum class CheckKind {
   UnequalFaces,      // unequal numbers of face left and face right on a body: collimation stays
   TooFewPairs,       // fewer than two 対回
   TimesOutOfOrder,   // a pointing's true time is not after the one before it
+  BelowHorizon,      // the body stood below the horizon at a pointing's true time: a wrong
+                     // date, clock or zone, since it cannot have been sighted
   NotReduced,        // pointings not excluded that could not be reduced (not drafts)
   NoPolaris,         // pointings on Polaris that the book's ephemeris cannot compute
 };

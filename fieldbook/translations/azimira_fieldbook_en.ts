@@ -386,6 +386,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>below the horizon: No. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>not computed: No. %1</source>
         <translation type="unfinished"></translation>
     </message>

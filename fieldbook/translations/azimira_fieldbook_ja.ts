@@ -386,6 +386,10 @@
         <translation>時刻が前の観測より前: No. %1</translation>
     </message>
     <message>
+        <source>below the horizon: No. %1</source>
+        <translation>地平線下の観測: No. %1</translation>
+    </message>
+    <message>
         <source>not computed: No. %1</source>
         <translation>計算できない観測: No. %1</translation>
     </message>

@@ -627,6 +627,42 @@ TEST(Reduction, TheChecksSayWhatFailed) {
   EXPECT_NEAR(r.medianBearing, 60, 1e-9);
 }
 
+// A body below the horizon cannot have been sighted: the date, the clock or the zone is wrong,
+// and the verdict says which pointings, whatever else passes.
+TEST(Reduction, ABodyBelowTheHorizonFailsTheVerdict) {
+  FixedModels models;
+  const struct {
+    const char* name;
+    double altitude;
+    std::vector<int> below;
+  } cases[] = {
+      {"the sun just above", 0.01, {}},
+      {"the sun just below", -0.01, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"the sun at night", -40, {0, 1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FixedSun sun;
+    sun.altitude = c.altitude;
+    const Reduction r = Reduce(FourRounds({-3, 3, -2, 2, -1, 1, 0, 0}), sun, models);
+    EXPECT_EQ(r.accepted, 8);
+    std::vector<int> below;
+    for (const FailedCheck& f : r.failedChecks) {
+      if (f.kind == CheckKind::BelowHorizon) below = f.pointings;
+    }
+    EXPECT_EQ(below, c.below);
+    EXPECT_EQ(r.withinTolerance, c.below.empty());
+  }
+  FixedSun sun;
+  sun.starAltitude = -35;  // Polaris from the southern hemisphere
+  FieldBook night = FourRounds({-3, 3, -2, 2, -1, 1, 0, 0});
+  for (Pointing& p : night.pointings) p.target = Target::Polaris;
+  const Reduction r = Reduce(night, sun, models);
+  ASSERT_FALSE(r.failedChecks.empty());
+  EXPECT_EQ(r.failedChecks.back().kind, CheckKind::BelowHorizon);
+  EXPECT_FALSE(r.withinTolerance);
+}
+
 // Rows before the readings are typed: an empty book's first row and the other face's row,
 // which proposes the target 180° on, count for nothing.
 TEST(Reduction, DraftsAreNotReduced) {
