@@ -113,6 +113,14 @@ class BatchRunner {
     columns_ = good ? record.fields.size() : kColumns;
     if (dut1Column_ || zoneColumn_ || targetColumn_) settings_.named = true;
     columnSet_ = ColumnSetFor(settings_, zoneColumn_.has_value());
+    if (!good && (record.text.starts_with("\xFF\xFE") || record.text.starts_with("\xFE\xFF"))) {
+      stop_ = true;
+      stopStatus_ = Fail(kExitUsage, InputName() +
+                                         " is UTF-16 text; save it as UTF-8 (a spreadsheet's "
+                                         "\"CSV UTF-8\") with the header line " +
+                                         BatchInputHeader());
+      return false;
+    }
     if (!good) {
       stop_ = true;
       stopStatus_ =

@@ -359,11 +359,23 @@ std::optional<SettingsError> CheckArguments(const CLI::App& app,
     const bool withValue = name.size() < argument.size();
     const bool again = !flag && std::find(seen.begin(), seen.end(), name) != seen.end();
     seen.push_back(name);
-    if (!flag && !withValue) ++i;  // the value, whatever it looks like
+    // No value: "--zone=", or the next argument is one of the options ("--lat --lon 139").
+    bool valueMissing = !flag && withValue && argument.size() == name.size() + 1;
+    if (!flag && !withValue) {
+      ++i;  // the value, whatever it looks like, unless it is an option's name
+      if (i < argc) {
+        const std::string next = argv[i];
+        if (next.starts_with("--") &&
+            app.get_option_no_throw(next.substr(0, next.find('='))) != nullptr) {
+          valueMissing = true;
+          --i;
+        }
+      }
+    }
     if (fault || !unexpected.empty()) continue;
     if (flag && withValue) {
       fault = SettingsError{name, "takes no value"};
-    } else if (i == argc) {
+    } else if (i == argc || valueMissing) {
       fault = SettingsError{name, "needs a value"};
     } else if (again) {
       fault = SettingsError{name, "is given more than once"};
@@ -435,6 +447,9 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
     if (*text && settings.ephemeris != EphemerisKind::Precise) {
       return SettingsError{name, "is for the precise sun: give --ephemeris precise"};
     }
+  }
+  if (o.earthOrientation && o.earthOrientation->empty()) {
+    return SettingsError{"--earth-orientation", "needs a file name"};
   }
   const std::pair<const char*, const std::optional<std::string>*> air[] = {
       {"--pressure", &o.pressure}, {"--temperature", &o.temperature}};

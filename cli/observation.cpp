@@ -273,8 +273,18 @@ bool WindowsAlone(const ModelSettings& settings, const CoreState& state) {
          !settings.zone;
 }
 
+// A value's text at a fixed number of decimals, with no sign on a value that rounds to zero
+// ("-0.000" reads "0.000").
+std::string Fixed(double value, int decimals) {
+  std::string text = FixedText(value, decimals);
+  if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) {
+    text.erase(0, 1);
+  }
+  return text;
+}
+
 std::string Metres(double value) {
-  return FixedText(value, 3);
+  return Fixed(value, 3);
 }
 
 // The report's line of the Earth orientation: the table with its date and part, and the DUT1
@@ -282,15 +292,17 @@ std::string Metres(double value) {
 // y 0.3563″）"); a given DUT1 as given, with where it came from.
 std::string EarthOrientationLine(const EarthOrientation& taken, const ModelSettings& settings) {
   const EarthOrientationTable& table = EarthOrientationOf(settings);
-  const std::string dut1 = settings.precise.dut1 ? "DUT1 " + GeneralText(taken.dut1, 6) + " 秒（" +
-                                                       std::string(settings.dut1Origin) + "）"
-                                                 : "DUT1 " + FixedText(taken.dut1, 4) + " 秒";
+  // A given DUT1 as given ("-0" as 0).
+  const std::string dut1 = settings.precise.dut1
+                               ? "DUT1 " + GeneralText(taken.dut1 + 0.0, 6) + " 秒（" +
+                                     std::string(settings.dut1Origin) + "）"
+                               : "DUT1 " + Fixed(taken.dut1, 4) + " 秒";
   switch (taken.part) {
     case EarthOrientationPart::kObserved:
     case EarthOrientationPart::kPredicted:
       return "地球回転：" + table.name() + " " + table.Date() +
              (taken.part == EarthOrientationPart::kObserved ? " 観測値" : " 予測値") + "（" + dut1 +
-             "、極運動 x " + FixedText(taken.x, 4) + "″ y " + FixedText(taken.y, 4) + "″）";
+             "、極運動 x " + Fixed(taken.x, 4) + "″ y " + Fixed(taken.y, 4) + "″）";
     case EarthOrientationPart::kBefore:
     case EarthOrientationPart::kPast:
       break;

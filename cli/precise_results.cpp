@@ -37,7 +37,9 @@ void OrientationNotes(const ModelSettings& settings, const PrecisePosition& sun,
           {"eop-outside", std::string("the instant lies outside ") + table.name() + " (" +
                               table.FirstDay() + " to " + table.LastDay() +
                               "): " + (given ? "no polar motion" : "DUT1 0 and no polar motion") +
-                              "; a newer table can be given with --earth-orientation"});
+                              (sun.earthOrientation.part == EarthOrientationPart::kPast
+                                   ? "; a newer table can be given with --earth-orientation"
+                                   : "")});
       break;
   }
   if (sun.dubiousYear) {
@@ -133,7 +135,9 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
     r.altitude = sky.sun.altitude;
     r.targetAzimuth = sky.target.azimuth;
     r.targetAltitude = sky.target.altitude;
-    r.trueNorth = Wrap360(sky.target.azimuth + o.referenceAngle);
+    // The reference angle reduced first (exactly), so that whole turns in it cost the
+    // azimuth no digits.
+    r.trueNorth = Wrap360(sky.target.azimuth + Wrap360(o.referenceAngle));
     r.earthOrientation = sky.target.earthOrientation;
     r.earthOrientationText = EarthOrientationUsed(settings, sky.target.earthOrientation);
     OrientationNotes(settings, sky.target, r.notes);
@@ -187,7 +191,7 @@ ModelResults ComputeModelResults(const ModelSettings& settings, const ReadObserv
           return std::array{g.x, g.y, g.convergence};
         });
     r.grid = g;
-    r.referenceGridBearing = Wrap360(r.trueNorth + g.trueNorthDirection);
+    r.referenceGridBearing = Wrap360(Wrap360(r.trueNorth) + g.trueNorthDirection);
   }
   return r;
 }

@@ -5,8 +5,8 @@
 #include <erfam.h>
 
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -38,6 +38,8 @@ constexpr const char* kOutOfRange =
 constexpr const char* kObservedAfterPredicted = "an observed day (I) after a predicted one (P)";
 constexpr const char* kValuesAfterEnd = "a day with values after a day without";
 constexpr const char* kCutOff = "the line ends within its values";
+// A day's line of the IERS layout runs to column 185 (blanks where a value is missing).
+constexpr std::size_t kFullLine = 185;
 
 // Columns first..last of a line, counted from 1 and both included; clipped at its end.
 std::string_view Columns(std::string_view line, std::size_t first, std::size_t last) {
@@ -161,12 +163,18 @@ std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::Read(
   bool ended = false;      // a day without values has been read
   bool predicted = false;  // a predicted day has been read
   std::optional<int> previousMjd;
+  // A byte order mark, as an editor may put in front, is no part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    // Lines end in LF, CR LF or CR alone.
+    const std::size_t end = text.find_first_of("\r\n");
+    // A last line without its line end is where a download stopped, unless it is whole.
+    const bool unterminated = end == std::string_view::npos;
+    const std::string_view line = text.substr(0, end);
+    std::size_t next = unterminated ? text.size() : end + 1;
+    if (!unterminated && text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    text.remove_prefix(next);
     ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (Blank(line)) continue;
     const auto fail = [&](const char* reason) {
       return EarthOrientationFileError(name, lineNumber, reason);
@@ -205,6 +213,7 @@ std::shared_ptr<const EarthOrientationTable> EarthOrientationTable::Read(
       continue;
     }
     if (ended) throw fail(kValuesAfterEnd);
+    if (unterminated && line.size() < kFullLine) throw fail(kCutOff);
     if ((pmFlag != "I" && pmFlag != "P") || (utFlag != "I" && utFlag != "P")) {
       throw fail(kBadFlag);
     }

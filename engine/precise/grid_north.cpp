@@ -69,6 +69,25 @@ std::string Shortest(double value) {
   return std::string(buffer, written.ptr);
 }
 
+// A distance beyond `limit` degrees as text: one decimal, or as many more (up to nine) as it
+// takes to read beyond the limit, trailing zeros dropped; "over" the limit when even nine
+// do not.
+std::string DistanceBeyond(double degrees, double limit) {
+  char buffer[64];
+  for (int decimals = 1; decimals <= 9; ++decimals) {
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::fixed, decimals);
+    std::string text(buffer, written.ptr);
+    double shown = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shown);
+    if (shown > limit) {
+      while (decimals > 1 && text.back() == '0') text.pop_back();
+      return text;
+    }
+  }
+  return "over " + Shortest(limit);
+}
+
 }  // namespace
 
 std::optional<double> DistanceFromZoneMeridian(int zone, double latitude, double longitude) {
@@ -102,7 +121,7 @@ GridPosition ComputeGridPosition(int zone, double latitude, double longitude) {
   const double distance = *DistanceFromZoneMeridian(zone, latitude, longitude);
   if (!(distance <= kZoneDomainDegrees)) {
     throw RefusedInput(Quantity::kZone,
-                       "the site lies " + OneDecimal(distance) +
+                       "the site lies " + DistanceBeyond(distance, kZoneDomainDegrees) +
                            "° from the central meridian of zone " + std::to_string(zone) + " (" +
                            OneDecimal(originLongitude) + "° E); the zone's grid holds within " +
                            Shortest(kZoneDomainDegrees) + "° of it");

@@ -119,7 +119,15 @@ Moment MomentOf(const PreciseObservation& o) {
   const int status = eraUtctai(utc1, utc2, &tai1, &tai2);
   Require(status >= 0, Quantity::kDate, "the date is outside the time scales");
   // Status 1: ERFA's "dubious year", before 1960 or years after its table of leap seconds.
-  m.dubiousYear = status == 1;
+  // eraUtctai gives the status of the next day's TAI - UTC, so the UTC day itself is asked
+  // too (else 1959-12-31 passes as sure).
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  double fraction = 0;
+  double taiMinusUtc = 0;
+  m.dubiousYear = status == 1 || (eraJd2cal(utc1, utc2, &year, &month, &day, &fraction) == 0 &&
+                                  eraDat(year, month, day, fraction, &taiMinusUtc) == 1);
   eraTaitt(tai1, tai2, &m.tt1, &m.tt2);
   // UT1 - UTC as given or from the table, the pole from the table.
   static const std::shared_ptr<const EarthOrientationTable> builtIn =
@@ -138,7 +146,7 @@ eraASTROM SiteAstrometry(const PreciseObservation& o, const Moment& m, EarthAndP
   const double sp = eraSp00(m.tt1, m.tt2);
   eraASTROM astrom;
   eraApco(m.tt1, m.tt2, e.barycentric, e.heliocentric, e.x, e.y, e.s, era,
-          o.longitude / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
+          Wrap180(o.longitude) / kDegreesPerRadian, o.latitude / kDegreesPerRadian, o.height,
           m.orientation.xp(), m.orientation.yp(), sp, refa, refb, &astrom);
   return astrom;
 }

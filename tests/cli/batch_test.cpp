@@ -194,7 +194,17 @@ TEST(Batch, HeaderOnlyIsAnEmptySuccess) {
 struct HeaderCase {
   const char* name;
   std::string input;
+  const char* reason = "";  // words of the message, when it must say more than "wrong"
 };
+
+// A text as UTF-16 with its byte order mark, as spreadsheets write "Unicode text".
+std::string Utf16(const std::string& ascii, bool littleEndian) {
+  std::string text = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char c : ascii) {
+    text += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+  }
+  return text;
+}
 
 class BatchHeader : public testing::TestWithParam<HeaderCase> {};
 
@@ -204,6 +214,7 @@ TEST_P(BatchHeader, IsAUsageErrorWithOneLineReason) {
   EXPECT_EQ(r.out, "");
   ASSERT_FALSE(r.err.empty());
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  EXPECT_NE(r.err.find(GetParam().reason), std::string::npos) << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,7 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
                     HeaderCase{"MissingColumn", "date,time\n" + kTokyoNoon + "\n"},
                     HeaderCase{"ExtraColumn",
                                kInputHeader.substr(0, kInputHeader.size() - 1) + ",x\n"},
-                    HeaderCase{"DataInsteadOfHeader", kTokyoNoon + "\n"}),
+                    HeaderCase{"DataInsteadOfHeader", kTokyoNoon + "\n"},
+                    HeaderCase{"Utf16LittleEndian", Utf16(kInputHeader + kTokyoNoon + "\n", true),
+                               "is UTF-16 text; save it as UTF-8"},
+                    HeaderCase{"Utf16BigEndian", Utf16(kInputHeader, false),
+                               "is UTF-16 text; save it as UTF-8"}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 
 TEST(Batch, LargeInputCrossesReadAndWriteBuffers) {

@@ -128,6 +128,25 @@ TEST(ModelOptions, JsonCarriesTheChosenModelsResults) {
   EXPECT_EQ(j["sun_azimuth"], MakeAngleReading(sun.azimuth).text);
   EXPECT_EQ(j["true_north_angle"], MakeAngleReading(j["true_north_deg"].get<double>()).text);
   EXPECT_EQ(j["notes"], nlohmann::json::array({"igrf-predicted"}));
+
+  // A reference angle of whole turns and more keeps the azimuth's digits: 1e15° is 280° past
+  // whole turns, exactly, while 1e15 + A would round A to an eighth of a degree.
+  const CliRun turns =
+      Cli({"--format", "json", "--date", "2025-10-15", "--time", "09:30:15.25", "--lat", "35:40:0",
+           "--lon", "139:45:0", "--ref", "*1e15", "--ephemeris", "precise", "--zone", "9"});
+  ASSERT_EQ(turns.exitCode, 0) << turns.err;
+  const nlohmann::json t = nlohmann::json::parse(turns.out);
+  const double turned = Reduced(t["sun_azimuth_deg"].get<double>() + 280);
+  EXPECT_NEAR(t["true_north_deg"].get<double>(), turned, 1e-12);
+  EXPECT_NEAR(t["reference_grid_bearing_deg"].get<double>(),
+              Reduced(turned - t["grid_convergence_deg"].get<double>()), 1e-12);
+  // So does a longitude of many turns: 1e15° E is 80° W exactly.
+  const auto sunAt = [](const char* longitude) {
+    const CliRun r = Cli({"--format", "json", "--date", "2025-10-15", "--time", "09:30:15.25",
+                          "--lat", "35:40:0", "--lon", longitude, "--ephemeris", "precise"});
+    return nlohmann::json::parse(r.out)["sun_azimuth_deg"].get<double>();
+  };
+  EXPECT_EQ(sunAt("*1e15"), sunAt("*-80"));
 }
 
 // Without a model option the output is the window's, key for key; naming the built-in
@@ -170,6 +189,11 @@ TEST(ModelOptions, TextReportNamesTheModelsAndGridNorth) {
   EXPECT_NE(run.out.find("基準点の方向角："), std::string::npos);
   EXPECT_NE(run.err.find("last definitive epoch (2020.0)"), std::string::npos) << run.err;
   EXPECT_EQ(Cli(kObservation).out.find("天体暦"), std::string::npos);
+  // Values that round to zero carry no sign: the pole's easting, a DUT1 of -0 typed.
+  const CliRun pole = Cli({"--date", "2025-10-15", "--time", "09:30:00", "--lat", "90", "--lon",
+                           "139", "--ephemeris", "precise", "--dut1", "-0", "--zone", "9"});
+  EXPECT_NE(pole.out.find("（DUT1 0 秒（--dut1）、極運動"), std::string::npos) << pole.out;
+  EXPECT_NE(pole.out.find(" m　Y 0.000 m\n"), std::string::npos) << pole.out;
 }
 
 TEST(ModelOptions, WrongOrMisplacedOptionsAreUsageErrors) {
@@ -186,6 +210,9 @@ TEST(ModelOptions, WrongOrMisplacedOptionsAreUsageErrors) {
        "--pressure: is for standard refraction"},
       {"DUT1 not a number", {"--ephemeris", "precise", "--dut1", "0,2"}, "'0,2' is not a number"},
       {"height not finite", {"--ephemeris", "precise", "--height", "inf"}, "'inf' is not"},
+      {"table of no name",
+       {"--ephemeris", "precise", "--earth-orientation", ""},
+       "--earth-orientation: needs a file name"},
       {"zone 0", {"--zone", "0"}, "--zone: '0' is not a zone"},
       {"zone 20", {"--zone", "20"}, "--zone: '20' is not a zone"},
       {"zone with a fraction", {"--zone", "9.5"}, "--zone: '9.5' is not a zone"},
@@ -258,6 +285,10 @@ TEST(ModelOptions, ModelsRejectASiteOffTheEarthAtItsPlace) {
       {"zone just beyond its domain",
        {"--lat", "0", "--lon", "*164.6", "--zone", "1"},
        "azimira-cli: --zone: the site lies 35.1° from " + zone1},
+      // Enough digits that the distance is seen to lie beyond the limit.
+      {"zone a hair beyond its domain",
+       {"--lat", "0", "--lon", "*164.50001", "--zone", "1"},
+       "azimira-cli: --zone: the site lies 35.00001° from " + zone1},
   };
   for (const auto& c : cases) {
     std::vector<const char*> arguments = {"--date", "2025-10-15", "--time", "09:30:00"};
@@ -545,6 +576,14 @@ TEST(ModelOptions, EarthOrientationOfEachRecord) {
   o.year = 1972, o.month = 6, o.day = 15, o.hour = 10;
   o.latitude = kLatitude, o.longitude = kLongitude;
   EXPECT_DOUBLE_EQ(rows[6]["sun_azimuth_deg"].get<double>(), ComputePreciseSun(o).azimuth);
+  // A newer table is offered past the end only: none reaches back before 1973.
+  const auto warned = [](const char* date) {
+    return Cli({"--date", date, "--time", "10:00:00", "--lat", "35", "--lon", "139", "--ephemeris",
+                "precise"})
+        .err;
+  };
+  EXPECT_NE(warned("2027-08-22").find("a newer table can be given"), std::string::npos);
+  EXPECT_EQ(warned("1972-06-15").find("newer table"), std::string::npos) << warned("1972-06-15");
 }
 
 std::string Fixture(const char* name) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +131,14 @@ TEST(EarthOrientationTable, ReadsTheIersLayoutAsTheBuiltInTable) {
   EXPECT_EQ(windows->name(), "IERS finals");
   EXPECT_EQ(windows->days().size(), 8u);
   EXPECT_EQ(windows->Date(), "2026-08-13");
+  // Old Macintosh line ends (CR alone): the same days, not the first alone.
+  std::string cr = Fixture("finals2000A-2026.all");
+  std::replace(cr.begin(), cr.end(), '\n', '\r');
+  EXPECT_EQ(EarthOrientationTable::Read(cr, "x", nullptr)->days().size(), 8u);
+  // A byte order mark in front, and a whole last line without its line end.
+  std::string marked = "\xEF\xBB\xBF" + Fixture("finals2000A-2026.all");
+  marked.pop_back();
+  EXPECT_EQ(EarthOrientationTable::Read(marked, "x", nullptr)->days().size(), 8u);
 }
 
 // A short table (finals2000A.data, finals2000A.daily) takes its earlier days from the built-in
@@ -159,6 +168,8 @@ std::string Spoiled(std::string text, int line, std::size_t first, const std::st
 TEST(EarthOrientationTable, RefusesDamagedAndForeignFiles) {
   const std::string good = Fixture("finals2000A-2026.all");
   const std::string truncated = good.substr(0, good.find('\n', good.find('\n') + 1) + 64);
+  // A download stopped past the rapid values, within the final ones.
+  const std::string cutInFinals = good.substr(0, good.find('\n', good.find('\n') + 1) + 101);
   struct Case {
     const char* name;
     std::string text;
@@ -179,9 +190,10 @@ TEST(EarthOrientationTable, RefusesDamagedAndForeignFiles) {
       {"a flag of neither", Spoiled(good, 4, 17, "X"), "f, line 4: ", "flag"},
       {"a value not a number", Spoiled(good, 5, 59, "0.01x1537"), "f, line 5: ", "number"},
       {"UT1 - UTC of 3 s", Spoiled(good, 2, 59, "3.0114589"), "f, line 2: ", "beyond"},
-      {"observed after predicted", Spoiled(Spoiled(good, 7, 17, "I"), 7, 58, "I"), "f, line 7: ",
-       "observed"},
+      {"observed after predicted", Spoiled(Spoiled(good, 7, 17, "I"), 7, 58, "I"),
+       "f, line 7: ", "observed"},
       {"cut off in a value", truncated, "f, line 3: ", "ends within"},
+      {"cut off before the final values", cutInFinals, "f, line 3: ", "ends within"},
       {"values after the end", Fixture("finals2000A-2027.all") + "27 825 61642.00 I  0.1\n",
        "f, line 7: ", "after a day without"},
       {"empty", "", "f: ", "no day"},
@@ -291,12 +303,16 @@ TEST(ComputePreciseSun, TakesTheEarthOrientationFromTheTable) {
 TEST(ComputePreciseSun, MarksDubiousYears) {
   struct Case {
     int year;
+    int month;
+    int day;
     bool dubious;
   };
-  for (const Case c : {Case{1955, true}, Case{1960, false}, Case{2026, false}, Case{2035, true}}) {
+  // The last day before 1960 too, though ERFA's eraUtctai answers for the day after it.
+  for (const Case c : {Case{1955, 6, 1, true}, Case{1959, 12, 31, true}, Case{1960, 1, 1, false},
+                       Case{1960, 6, 1, false}, Case{2026, 6, 1, false}, Case{2035, 6, 1, true}}) {
     PreciseObservation o;
-    o.year = c.year, o.month = 6, o.day = 1, o.hour = 12;
-    EXPECT_EQ(ComputePreciseSun(o).dubiousYear, c.dubious) << c.year;
+    o.year = c.year, o.month = c.month, o.day = c.day, o.hour = 12;
+    EXPECT_EQ(ComputePreciseSun(o).dubiousYear, c.dubious) << c.year << "-" << c.month;
   }
 }
 
