@@ -82,6 +82,11 @@ class BatchRunner {
   // Returns false to stop the reading.
   bool Record(const CsvRecord& record) {
     if (!headerSeen_) return Header(record);
+    // A line of commas alone, as a spreadsheet writes for an empty row, is a blank line.
+    if (record.fault == RecordFault::kNone &&
+        record.text.find_first_not_of(',') == std::string_view::npos) {
+      return true;
+    }
     Emit(Row(record));
     if (output_.size() >= kFlushAt && !Flush()) {
       stop_ = true;

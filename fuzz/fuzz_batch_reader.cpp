@@ -17,6 +17,7 @@
 // Rows are checked for independence from the rows before them: each of the first rows, run
 // alone after the same header, must give the same output row.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -196,7 +197,15 @@ bool IsInputHeader(const std::vector<std::string>& fields, bool& withOptional) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_input.assign(reinterpret_cast<const char*>(data), size);
   const Result result = Run(g_input);
-  const std::vector<ModelRecord> input = ModelRecords(g_input);
+  std::vector<ModelRecord> input = ModelRecords(g_input);
+  // After the header a line of commas alone (a spreadsheet's empty row) is a blank line.
+  if (input.size() > 1) {
+    input.erase(std::remove_if(input.begin() + 1, input.end(),
+                               [](const ModelRecord& r) {
+                                 return r.text.find_first_not_of(',') == std::string::npos;
+                               }),
+                input.end());
+  }
   bool withOptional = false;
   const bool headerOk =
       !input.empty() && !input[0].malformed && IsInputHeader(input[0].fields, withOptional);

@@ -126,6 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "expected 1 or 0\",,,,,,,,,"}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
+// A spreadsheet saves its empty rows as lines of commas: they are blank lines, no error rows,
+// and still counted; a line of quoted empty fields is a record.
+TEST(Batch, ASpreadsheetsEmptyRowsAreBlankLines) {
+  const BatchResult r = RunBatchOn(kInputHeader + kTokyoNoon + "\r\n,,,,,,,,,,,\r\n" + kTokyoNoon +
+                                   "\r\n,,,,,,,,,,,\r\n,,,,,,,,,,,\r\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, kOutputHeader + kTokyoNoonResult + "\n" + kTokyoNoonResult + "\n");
+  const BatchResult quoted = RunBatchOn(kInputHeader + "\"\",,,,,,,,,,,\n" + kTokyoNoon + "\n");
+  EXPECT_EQ(quoted.exitCode, 1);
+  EXPECT_NE(quoted.out.find("\nerror,\"azimira-cli: line 2, column "), std::string::npos)
+      << quoted.out;
+}
+
 TEST(Batch, RowsKeepTheirOrderAndLineNumbersCountEveryLine) {
   const std::string input = "\xEF\xBB\xBF" + kInputHeader + kTokyoNoon +
                             "\r\n"
