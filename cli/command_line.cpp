@@ -25,6 +25,7 @@
 #include "date_time_text.h"
 #include "display_text.h"
 #include "exit_status.h"
+#include "number_text.h"
 #include "observation.h"
 #include "output_columns.h"
 #include "plan.h"
@@ -421,9 +422,9 @@ std::optional<SettingsError> ReadSettings(const Options& o, ModelSettings& setti
   }
   const auto number = [](const std::optional<std::string>& text, double& value) {
     if (!text) return true;
-    const char* end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
-    return !text->empty() && ec == std::errc() && ptr == end && std::isfinite(value);
+    const std::optional<double> read = ReadNumberText(*text);
+    if (read) value = *read;
+    return read.has_value();
   };
   settings.named = o.ephemeris || o.dut1 || o.earthOrientation || o.height || o.refraction ||
                    o.pressure || o.temperature || o.declinationModel || o.zone || o.target;

@@ -46,15 +46,6 @@ ObservationResult Failure(const ObservationSource& source, const Place& place,
   return result;
 }
 
-// A number of a model column: the whole text, finite, "." as separator.
-std::optional<double> ReadModelNumber(std::string_view text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return {};
-  return value;
-}
-
 std::optional<int> ReadZone(std::string_view text) {
   int value = 0;
   const char* end = text.data() + text.size();
@@ -79,7 +70,7 @@ std::optional<ObservationResult> ReadTexts(const ObservationTexts& texts,
       return Failure(source, {"--dut1", "dut1"},
                      "DUT1 is for the precise sun: give --ephemeris precise");
     }
-    const std::optional<double> dut1 = ReadModelNumber(texts.dut1);
+    const std::optional<double> dut1 = ReadNumberText(texts.dut1);
     if (!dut1) {
       return Failure(source, {"--dut1", "dut1"},
                      "'" + DisplayText(texts.dut1) + "' is not a number of seconds");

@@ -42,12 +42,8 @@ int Usage(ByteSink& err, const Fault& fault) {
 
 // A number of an option: the whole text, finite, "." as the separator.
 std::optional<double> ReadNumber(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  double value = 0;
-  const char* end = text->data() + text->size();
-  const auto [ptr, ec] = std::from_chars(text->data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (!text) return std::nullopt;
+  return ReadNumberText(*text);
 }
 
 // "HH:MM" or "HH:MM:SS" from 00:00 to 24:00, as seconds after midnight.

@@ -40,4 +40,19 @@ std::string PaddedInteger(long long value, int width) {
   return text.append(digits, count);
 }
 
+std::optional<double> ReadNumberText(std::string_view text) {
+  // std::from_chars takes a minus but no plus.
+  if (text.starts_with('+')) {
+    text.remove_prefix(1);
+    if (text.starts_with('-') || text.starts_with('+')) return std::nullopt;
+  }
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace azimira

@@ -5,7 +5,9 @@
 // or through std::to_chars itself.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace azimira {
 
@@ -27,5 +29,11 @@ std::string GeneralText(double value, int significant);
 //   width  0 to 20; a negative value has its minus before the digits
 // Returns "7" for (7, 0), "07" for (7, 2), "-07" for (-7, 2), "2025" for (2025, 2).
 std::string PaddedInteger(long long value, int width);
+
+// A number as a user types it for an option or a column: the whole text, decimal or with an
+// exponent, "." as the point whatever the locale, an optional sign ("+" or "-") in front.
+// Returns nothing for an empty text, anything else around the number, or a value that is not
+// finite (an infinity, a NaN, or beyond the largest double).
+std::optional<double> ReadNumberText(std::string_view text);
 
 }  // namespace azimira

@@ -5,7 +5,9 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "csv_field.h"
@@ -58,6 +60,38 @@ TEST(NumberText, PaddedInteger) {
       {2025, 2, "2025"}, {0, 3, "000"}, {LLONG_MIN, 0, "-9223372036854775808"},
   };
   for (const auto& c : cases) EXPECT_EQ(PaddedInteger(c.value, c.width), c.text) << c.text;
+}
+
+// What a user types for a number: strtod in the C locale is the oracle for what is read.
+TEST(NumberText, ReadAsTyped) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"plain", "0.1", 0.1},
+      {"a minus", "-0.25", -0.25},
+      {"a plus", "+0.1", 0.1},
+      {"an exponent", "1.5e-3", 1.5e-3},
+      {"two signs", "+-1", std::nullopt},
+      {"two pluses", "++1", std::nullopt},
+      {"a plus alone", "+", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"a decimal comma", "0,1", std::nullopt},
+      {"a space around", " 1", std::nullopt},
+      {"text after", "1s", std::nullopt},
+      {"beyond the largest double", "1e309", std::nullopt},
+      {"an infinity", "inf", std::nullopt},
+      {"a NaN", "nan", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<double> read = ReadNumberText(c.text);
+    EXPECT_EQ(read, c.value);
+    if (read) {
+      EXPECT_EQ(*read, std::strtod(c.text, nullptr));
+    }
+  }
 }
 
 TEST(CsvField, QuotedOnlyWhenItMustBe) {
