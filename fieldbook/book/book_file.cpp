@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "angle_range.h"
 #include "calendar.h"
 #include "entry_text.h"
 #include "station_quantities.h"
@@ -119,17 +120,24 @@ std::string TiltText(double seconds) {
   return FormatEntry(seconds);
 }
 
+// How far a reading's typed text may lie from its value, degrees: 0.01″, the last digit of the
+// text a value of the first layout is given (ReadingText), which the file then carries beside
+// it. A text the user typed reads as its value exactly.
+constexpr double kReadingSlack = 0.01 / 3600;
+
 // Throws when the entry's typed text, as the file `o` gives it, does not read as the value
 // beside it: the text is the record the calculation book prints, the value what the reduction
-// takes. `read` reads a
-// text, `slack` is the difference allowed (the file's numbers are written to round-trip).
+// takes. `read` reads a text, `slack` is the difference allowed; for a circle reading
+// (`turning`) the difference is taken around the circle, where 360° is 0°.
 void CheckTyped(const json& o, const TypedValue& entry, const char* typedName,
                 const char* valueName,
-                const std::function<std::optional<double>(const std::string&)>& read,
-                double slack) {
+                const std::function<std::optional<double>(const std::string&)>& read, double slack,
+                bool turning = false) {
   if (!entry.value || entry.typed.empty() || !o.contains(typedName)) return;
   const std::optional<double> typed = read(entry.typed);
-  if (!typed || !(std::abs(*typed - *entry.value) <= slack)) {
+  const double apart =
+      typed ? (turning ? Wrap180(*typed - *entry.value) : *typed - *entry.value) : 0;
+  if (!typed || !(std::abs(apart) <= slack)) {
     throw Bad(typedName, Problem::Disagrees, std::string("does not read as ") + valueName,
               {valueName});
   }
@@ -186,8 +194,8 @@ Pointing ReadPointing(const json& o, bool layoutTwo, ReadingConvention conventio
       o, p.clock, "clockTyped", "clockTime",
       [](const std::string& t) { return ReadClockEntry(t).value; }, 1e-3);
   const auto reading = [&](const std::string& t) { return ReadReadingEntry(t, convention).value; };
-  CheckTyped(o, p.reference, "referenceTyped", "referenceReading", reading, 1e-7);
-  CheckTyped(o, p.sun, "sunTyped", "sunReading", reading, 1e-7);
+  CheckTyped(o, p.reference, "referenceTyped", "referenceReading", reading, kReadingSlack, true);
+  CheckTyped(o, p.sun, "sunTyped", "sunReading", reading, kReadingSlack, true);
   CheckTyped(
       o, p.tilt, "tiltTyped", "tilt", [](const std::string& t) { return ReadTiltEntry(t).value; },
       1e-6);

@@ -295,6 +295,7 @@ TypedValue ClockEntryOf(double seconds) {
 
 std::string ReadingText(double degrees) {
   std::string text = FormatDms(degrees, 2);
+  if (text.starts_with("360°")) text = FormatDms(0, 2);
   // "…15.50″" to "…15.5″", "…15.00″" to "…15″".
   const std::string mark = "″";
   std::string number = text.substr(0, text.size() - mark.size());

@@ -57,7 +57,8 @@ TypedValue ReadReadingEntry(std::string_view typed, ReadingConvention convention
 TypedValue ReadTiltEntry(std::string_view typed);
 // A time or a reading given by value alone (a file of the first layout): its text as the
 // table shows it, hh:mm:ss with the decimals it carries and d°m′s″ to 0.01″ without
-// trailing zeros.
+// trailing zeros; a reading of 360°, or one that rounds to it, as 0°00′00″, the text a reading
+// is typed as.
 TypedValue ClockEntryOf(double seconds);
 TypedValue ReadingEntryOf(double degrees);
 std::string ReadingText(double degrees);

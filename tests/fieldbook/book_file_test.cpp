@@ -131,6 +131,31 @@ TEST(BookFile, ReadsTheFirstLayout) {
   EXPECT_EQ(missing.error.pointing, 1);
 }
 
+// A first-layout reading off the 0.01″ of its text (0.06″ for 0.0634″), or of 360°, whose text
+// reads as 0°, is written with that text beside the value, and the file written opens again:
+// the text is the value's to within the text's last digit and around the circle, which is no
+// contradiction.
+TEST(BookFile, AFirstLayoutBookSavedOpensAgain) {
+  const LoadResult first = ReadBookJson(R"({
+    "format": "azimira-fieldbook", "version": 1, "date": "2025-11-12",
+    "ephemeris": "precise", "toleranceSeconds": 30.0,
+    "station": {"siteName": "T-12", "latitude": 36.1, "longitude": 140.1, "zone": 9},
+    "pointings": [{"clockTime": "09:45:06.1", "face": "right", "target": "centre",
+                   "referenceReading": 315.0000176201394, "sunReading": 221.98055555555555,
+                   "excluded": false, "reason": ""},
+                  {"clockTime": "09:46:06.1", "face": "left", "target": "centre",
+                   "referenceReading": 360.0, "sunReading": 41.9, "excluded": false,
+                   "reason": ""}]})");
+  ASSERT_TRUE(first.ok()) << first.error.detail;
+  EXPECT_EQ(first.book.pointings[0].reference.typed, "315°00′00.06″");
+  EXPECT_EQ(first.book.pointings[1].reference.typed, "0°00′00″");
+  const std::string written = WriteBookJson(first.book);
+  const LoadResult again = ReadBookJson(written);
+  ASSERT_TRUE(again.ok()) << again.error.detail;
+  EXPECT_EQ(*again.book.pointings[0].reference.value, 315.0000176201394);
+  EXPECT_EQ(WriteBookJson(again.book), written);
+}
+
 TEST(BookFile, TheRecoveryCopyCarriesItsFilesPath) {
   const FieldBook book = SampleBook();
   const RecoveryResult r =
