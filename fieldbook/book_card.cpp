@@ -112,12 +112,15 @@ bool Arrange(std::vector<Piece>& pieces, double clear, double lineHeight) {
   constexpr double kStep = 0.5;     // degrees
   constexpr double kLiftCost = 15;  // of half a line
   constexpr double kNear = 30;      // degrees within which directions keep their order
+  // How far a label may be turned from its direction, degrees: further, it would read as
+  // another's, and a smaller ring or text is tried instead.
+  constexpr double kFarthest = 70;
   for (Piece* p : movable) {
     const double bearing = p->label.bearing;
     double best = std::numeric_limits<double>::infinity();
     double bestAt = bearing, bestLift = 0;
     for (int lift = 0; lift * kLiftCost < std::min(best, 90.0); ++lift) {
-      for (int k = 0; k * kStep <= 90 && lift * kLiftCost + k * kStep < best; ++k) {
+      for (int k = 0; k * kStep <= kFarthest && lift * kLiftCost + k * kStep < best; ++k) {
         for (const double sign : {1.0, -1.0}) {
           if (k == 0 && sign < 0) continue;
           const double at = bearing + sign * k * kStep;
